@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+build=build/release
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTHERMISTOR_TESTS=OFF -DTHERMISTOR_BENCH=OFF
+cmake --build "$build" -j"$(nproc)" --target thermistor-ad
+
+# The program keeps its database in the working directory.
+mkdir -p run-data
+cd run-data
+exec "../$build/app/thermistor-ad"
