@@ -1,0 +1,20 @@
+#include "store/thermistor_db.h"
+#include "tests/fuzz/fuzz_store_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    WriteFuzzFile("WUKUN_fuzz", data, size);
+    // The last byte picks a record number at which the visit stops, to exercise early ends.
+    const std::uint64_t stopAt = size > 0 ? data[size - 1] % 16 : 0;
+    try {
+        ReadTableRows("WUKUN_fuzz", [stopAt](const TableRow&, std::uint64_t number) {
+            return number == stopAt ? Visit::Stop : Visit::GoOn;
+        });
+    } catch (const std::runtime_error&) {
+    }
+    return 0;
+}
