@@ -3,11 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --with-fuzzing
 
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTHERMISTOR_SANITIZE=ON
 cmake --build "$build" -j"$(nproc)"
+
+# A few seconds of each fuzzer on the kept corpus; longer runs: scripts/fuzz.sh SECONDS.
+./scripts/fuzz.sh 5
 
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8

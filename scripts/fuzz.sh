@@ -18,9 +18,9 @@ for target in parse_number conversion read_records read_table; do
     # New inputs go to a scratch folder; the kept corpus is only read.
     scratch=$(mktemp -d)
     echo "fuzzing $target for ${seconds}s"
-    "$build/tests/fuzz/fuzz_$target" "$scratch" "tests/fuzz/corpus/$target" \
+    "$build/tests/fuzz/fuzz_$target" "$scratch" "$PWD/tests/fuzz/corpus/$target" \
         -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=0 \
-        -artifact_prefix="$build/crash-$target-" 2>"$build/fuzz-$target.log" \
+        -artifact_prefix="$PWD/$build/crash-$target-" 2>"$build/fuzz-$target.log" \
         || { tail -n 40 "$build/fuzz-$target.log"; rm -rf "$scratch"; exit 1; }
     tail -n 1 "$build/fuzz-$target.log"
     rm -rf "$scratch"

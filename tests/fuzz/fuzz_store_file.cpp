@@ -7,14 +7,24 @@
 
 namespace {
 
+char scratchDirectory[] = "/tmp/thermistor-fuzz-XXXXXX";
+std::string lastFile;
+
+void RemoveScratchDirectory()
+{
+    if (!lastFile.empty())
+        unlink(lastFile.c_str());
+    rmdir(scratchDirectory);
+}
+
 void EnterScratchDirectory()
 {
     static const bool entered = [] {
-        char pattern[] = "/tmp/thermistor-fuzz-XXXXXX";
-        if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) {
+        if (mkdtemp(scratchDirectory) == nullptr || chdir(scratchDirectory) != 0) {
             std::perror("scratch directory");
             std::abort();
         }
+        std::atexit(RemoveScratchDirectory);
         return true;
     }();
     (void)entered;
@@ -25,6 +35,7 @@ void EnterScratchDirectory()
 void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_t size)
 {
     EnterScratchDirectory();
+    lastFile = name;
     const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0 || write(fd, data, size) != static_cast<ssize_t>(size)) {
         std::perror(name.c_str());
