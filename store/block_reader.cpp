@@ -6,13 +6,15 @@ namespace {
 
 constexpr std::size_t blockSize = 64 * 1024;
 
+// stops holds one to three bytes.
 const char* FindFirstOf(const char* begin, const char* end, std::string_view stops)
 {
     if (stops.size() == 1) {
         return static_cast<const char*>(std::memchr(begin, stops[0], static_cast<std::size_t>(end - begin)));
     }
+    const char a = stops[0], b = stops[1], c = stops.size() > 2 ? stops[2] : b;
     for (const char* p = begin; p != end; ++p) {
-        if (stops.find(*p) != std::string_view::npos) return p;
+        if (*p == a || *p == b || *p == c) return p;
     }
     return nullptr;
 }

@@ -18,7 +18,7 @@ public:
     char Peek() const { return buffer_[pos_]; }
     // Passes over the next byte; only when !AtEnd().
     void Skip() { ++pos_; }
-    // Passes over the bytes up to the first one that is in stops (which stays next) or up to the end
+    // Passes over the bytes up to the first one of stops (one to three bytes; it stays next) or up to the end
     // of the file, and returns them. The view lasts until the next call.
     std::string_view TakeUntil(std::string_view stops);
 
