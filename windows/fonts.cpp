@@ -1,0 +1,39 @@
+#include "windows/fonts.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStringList>
+
+namespace {
+
+const QString SongFamily = QStringLiteral("宋体");
+
+QStringList CjkFallbacks()
+{
+    return {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+            QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
+            QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("AR PL UKai CN")};
+}
+
+}  // namespace
+
+void InstallFontSubstitutions()
+{
+    QFont::insertSubstitutions(SongFamily, CjkFallbacks());
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), CjkFallbacks());
+}
+
+void InstallDefaultFont()
+{
+    QFont font = QApplication::font();
+    QStringList families{font.family()};
+    families += CjkFallbacks();
+    font.setFamilies(families);
+    QApplication::setFont(font);
+}
+
+QFont SongFont(int pointSize, bool bold, bool italic)
+{
+    QFont font(SongFamily, pointSize, bold ? QFont::Bold : QFont::Normal, italic);
+    return font;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "windows/form_window.h"
+
+class PictureBox;
+class QLineEdit;
+class QPushButton;
+
+// The calculator window.
+class Form1 : public FormWindow {
+    Q_OBJECT
+
+public:
+    static constexpr const char* FormName = "Form1";
+
+    Form1();
+    void Load() override;
+
+private:
+    void Text1Change();
+    void Text2Change();
+    void Text3Change();
+    void Command1Click();
+    void Command2Click();
+    void Command3Click();
+    void Command4Click();
+    void ApplyConversion();
+
+    PictureBox* Picture1;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
+    QPushButton *Command1, *Command2, *Command3, *Command4;
+};
