@@ -1,0 +1,294 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "app/run_state.h"
+#include "window_test_support.h"
+#include "windows/circuit_sketch.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form_registry.h"
+#include "windows/handler_guard.h"
+#include "windows/picture_box.h"
+#include "windows/twips.h"
+
+namespace {
+
+const char* const OutputBoxes[] = {"Text4", "Text5", "Text6", "Text7", "Text8"};
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowTestEnvironment> env;
+    Form1* form = nullptr;
+
+    QLineEdit* box(const char* name) { return Find<QLineEdit>(form, name); }
+
+    void openCalculator()
+    {
+        RunHandler([] { OpenForm<Form1>(); });
+        form = LoadedForm<Form1>();
+        QVERIFY(WaitShownAndActive(form));
+    }
+
+private slots:
+    void initTestCase() { PrepareWindowTests(); }
+    void init()
+    {
+        env = std::make_unique<WindowTestEnvironment>();
+        openCalculator();
+    }
+    void cleanup()
+    {
+        form = nullptr;
+        env.reset();
+    }
+
+    void opensWithLayoutTextsAndNoOutput()
+    {
+        QCOMPARE(box("Text1")->text(), QStringLiteral("5"));
+        QCOMPARE(box("Text2")->text(), QStringLiteral("5.1"));
+        for (const char* name : {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
+            QVERIFY2(box(name)->text().isEmpty(), name);
+        QVERIFY(env->failures.isEmpty());
+        SaveGrab(form, QStringLiteral("Form1"));
+    }
+
+    void typedInputsGiveTheOutputs_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("pullUp");
+        QTest::addColumn<QString>("thermistor");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("voltage");
+        QTest::addColumn<QString>("high");  // "keeps": the box keeps its earlier text
+        QTest::addColumn<QString>("low");
+
+        QTest::newRow("5V 5.1k 10k") << "5" << "5.1" << "10" << " 169" << " 3.3112582781457" << "A" << " 9";
+        QTest::newRow("5V 5.1k 1k") << "5" << "5.1" << "1" << " 42" << " .819672131147541" << " 2" << "A";
+        QTest::newRow("3.3V 10k 2.2k") << "3.3" << "10" << "2.2" << " 46" << " .595081967213115" << " 2" << "E";
+        QTest::newRow("5V 5.1k 100k") << "5" << "5.1" << "100" << " 243" << " 4.75737392959087" << "F" << " 3";
+        QTest::newRow("half to even down: 212.5") << "5" << "1" << "5" << " 212" << " 4.16666666666667" << "D" << " 4";
+        QTest::newRow("half to even up: 127.5") << "5" << "10" << "10" << " 128" << " 2.5" << " 8" << " 0";
+        QTest::newRow("empty pull-up is full scale") << "5" << "" << "10" << " 255" << " 5" << "F" << "F";
+        QTest::newRow("empty thermistor is zero") << "5" << "5.1" << "" << " 0" << " 0" << " 0" << " 0";
+        QTest::newRow("empty reference") << "" << "5.1" << "10" << " 169" << " 0" << "A" << " 9";
+        QTest::newRow("tiny voltage in exponent form") << "5" << "5.1" << "0.00001" << " 0" << " 9.80390234528952E-06" << " 0" << " 0";
+        QTest::newRow("code 283 keeps the high digit") << "5" << "-1" << "10" << " 283" << " 5.55555555555556" << "keeps" << "B";
+        QTest::newRow("code 382 keeps the high digit") << "5" << "1" << "-3" << " 382" << " 7.5" << "keeps" << "E";
+        QTest::newRow("code 25500 keeps the high digit") << "5" << "-9.9" << "10" << " 25500" << " 500.000000000002" << "keeps" << "C";
+        QTest::newRow("negative code -128") << "5" << "3" << "-1" << "-128" << "-2.5" << "-8" << " 0";
+        QTest::newRow("negative code -1") << "5" << "256" << "-1" << "-1" << "-.0196078431372549" << "-1" << "F";
+        QTest::newRow("text after the number is ignored") << "5" << "5.1" << "10k" << " 169" << " 3.3112582781457" << "A" << " 9";
+    }
+
+    void typedInputsGiveTheOutputs()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, pullUp);
+        QFETCH(QString, thermistor);
+        QFETCH(QString, code);
+        QFETCH(QString, voltage);
+        QFETCH(QString, high);
+        QFETCH(QString, low);
+
+        // Thermistor first, so that no intermediate text divides by zero.
+        for (auto [name, text] : {std::pair{"Text3", thermistor}, {"Text2", pullUp}, {"Text1", reference}})
+            if (box(name)->text() != text)
+                RetypeText(box(name), text);
+        // Marks in the digit boxes, typed by the user; then one more run of the conversion.
+        RetypeText(box("Text5"), QStringLiteral("Q"));
+        RetypeText(box("Text4"), QStringLiteral("Q"));
+        QTest::mouseClick(box("Text1"), Qt::LeftButton);
+        QTest::keyClick(box("Text1"), Qt::Key_End);
+        QTest::keyClick(box("Text1"), Qt::Key_0);
+        QTest::keyClick(box("Text1"), Qt::Key_Backspace);
+
+        QCOMPARE(box("Text1")->text(), reference);
+        QCOMPARE(box("Text6")->text(), code);
+        QCOMPARE(box("Text7")->text(), voltage);
+        QCOMPARE(box("Text5")->text(), high == QLatin1String("keeps") ? QStringLiteral("Q") : high);
+        QCOMPARE(box("Text4")->text(), low);
+        QCOMPARE(env->failures, QStringList());
+    }
+
+    void failureIsReportedAndChangesNoOutput_data()
+    {
+        QTest::addColumn<QString>("thermistor");
+        QTest::addColumn<QString>("pullUpBeforeLastKey");
+        QTest::addColumn<QString>("lastKey");
+        QTest::addColumn<QString>("named");
+
+        QTest::newRow("pull-up -10, thermistor 10: division by zero") << "10" << "-1" << "0" << "division by zero";
+        QTest::newRow("pull-up -9.99, thermistor 10: code overflow") << "10" << "-9.9" << "9" << "overflow";
+        QTest::newRow("both empty: 0 / 0 overflow") << "" << "5" << "" << "overflow";
+    }
+
+    void failureIsReportedAndChangesNoOutput()
+    {
+        QFETCH(QString, thermistor);
+        QFETCH(QString, pullUpBeforeLastKey);
+        QFETCH(QString, lastKey);
+        QFETCH(QString, named);
+
+        if (!thermistor.isEmpty())
+            RetypeText(box("Text3"), thermistor);
+        RetypeText(box("Text2"), pullUpBeforeLastKey);
+        QStringList before;
+        for (const char* name : OutputBoxes)
+            before << box(name)->text();
+        QCOMPARE(env->failures, QStringList());
+
+        if (lastKey.isEmpty())
+            QTest::keyClick(box("Text2"), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box("Text2"), lastKey);
+
+        QCOMPARE(env->failures.size(), 1);
+        QVERIFY2(env->failures.front().contains(named), qPrintable(env->failures.front()));
+        QCOMPARE(box("Text2")->text(), lastKey.isEmpty() ? pullUpBeforeLastKey.chopped(1) : pullUpBeforeLastKey + lastKey);
+        QStringList after;
+        for (const char* name : OutputBoxes)
+            after << box(name)->text();
+        QCOMPARE(after, before);
+
+        // The program goes on: the window stays and the next edit computes again.
+        QCOMPARE(env->endings, 0);
+        QCOMPARE(LoadedForm<Form1>(), form);
+        QVERIFY(form->isVisible());
+        RetypeText(box("Text2"), QStringLiteral("10"));
+        RetypeText(box("Text3"), QStringLiteral("10"));
+        QCOMPARE(box("Text6")->text(), QStringLiteral(" 128"));
+        QCOMPARE(env->failures.size(), 1);
+    }
+
+    void outputAndTemperatureBoxesTakeTypingAndTriggerNothing()
+    {
+        RetypeText(box("Text3"), QStringLiteral("10"));
+        const char* const all[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
+        auto texts = [&] {
+            QStringList list;
+            for (const char* name : all)
+                list << box(name)->text();
+            return list;
+        };
+        for (const char* name : OutputBoxes) {
+            QStringList expected = texts();
+            expected[QByteArray(name).back() - '1'] = QStringLiteral("77");
+            RetypeText(box(name), QStringLiteral("77"));
+            QCOMPARE(texts(), expected);
+        }
+        QCOMPARE(env->failures, QStringList());
+    }
+
+    void enterAndEscapeDoNothing()
+    {
+        RetypeText(box("Text3"), QStringLiteral("10"));
+        QTest::keyClick(box("Text3"), Qt::Key_Return);
+        QTest::keyClick(box("Text3"), Qt::Key_Escape);
+        QCOMPARE(box("Text3")->text(), QStringLiteral("10"));
+        QCOMPARE(LoadedForm<Form1>(), form);
+        QVERIFY(form->isVisible());
+    }
+
+    void firstFocusIsThePictureBoxWhereKeysChangeNothing()
+    {
+        auto* picture = Find<PictureBox>(form, "Picture1");
+        QCOMPARE(QApplication::focusWidget(), picture);
+        QTest::keyClicks(picture, QStringLiteral("12a"));
+        QTest::keyClick(picture, Qt::Key_Return);
+        QCOMPARE(box("Text1")->text(), QStringLiteral("5"));
+        QCOMPARE(box("Text2")->text(), QStringLiteral("5.1"));
+        for (const char* name : {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
+            QVERIFY(box(name)->text().isEmpty());
+    }
+
+    void tabFollowsTheTabIndexes()
+    {
+        const QStringList order{"Text1", "Text2", "Text4", "Text3", "Command2", "Text5", "Text6",
+                                "Text7", "Text8", "Command1", "Command3", "Command4", "Picture1"};
+        QStringList visited;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command4"));
+    }
+
+    void labelsLieBeneathTheOtherControls()
+    {
+        const QObjectList children = form->children();
+        qsizetype lastLabel = -1, firstOther = children.size();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            if (!children[i]->isWidgetType())
+                continue;
+            if (qobject_cast<QLabel*>(children[i]))
+                lastLabel = i;
+            else
+                firstOther = std::min(firstOther, i);
+        }
+        QVERIFY(lastLabel < firstOther);
+
+        // The hidden members lie wholly inside the picture box.
+        const QRect picture = Find<QWidget>(form, "Picture1")->geometry();
+        for (const char* name : {"Label10_1", "Label11_1"}) {
+            QVERIFY(picture.contains(Find<QLabel>(form, name)->geometry()));
+            QCOMPARE(form->childAt(Find<QLabel>(form, name)->geometry().center())->objectName(), QStringLiteral("Picture1"));
+        }
+    }
+
+    void sketchIsDrawnOverThePhotograph()
+    {
+        QCOMPARE(CircuitLines().size(), std::size_t{20});
+        QCOMPARE(CircuitRectangles().size(), std::size_t{4});
+
+        auto* picture = Find<PictureBox>(form, "Picture1");
+        const QImage image = picture->grab().toImage();
+        const QPoint inner = picture->InnerOrigin();
+        const QRgb ink = picture->palette().color(QPalette::WindowText).rgb();
+        auto at = [&](int xTwips, int yTwips) {
+            return image.pixel(inner + QPoint(TwipsToPixels(xTwips), TwipsToPixels(yTwips))) & 0xffffff;
+        };
+        for (const SketchLine& line : CircuitLines()) {
+            const int x = (TwipsToPixels(line.x1) + TwipsToPixels(line.x2)) / 2;
+            const int y = (TwipsToPixels(line.y1) + TwipsToPixels(line.y2)) / 2;
+            if (line.x1 == line.x2 || line.y1 == line.y2)
+                QVERIFY2((image.pixel(inner + QPoint(x, y)) & 0xffffff) == (ink & 0xffffff), line.name);
+        }
+        for (const SketchRectangle& r : CircuitRectangles()) {
+            QVERIFY2(at(r.left, r.top + r.height / 2) == (ink & 0xffffff), r.name);
+            // Outlines only: the photograph shows inside.
+            QVERIFY2(at(r.left + 30, r.top + 30) != (ink & 0xffffff), r.name);
+        }
+    }
+
+    void exitClosesEveryWindowAndEnds()
+    {
+        RunHandler([] { OpenForm<Form2>(); });
+        QVERIFY(LoadedForm<Form2>());
+        QTest::mouseClick(Find<QPushButton>(form, "Command2"), Qt::LeftButton);
+        QVERIFY(!LoadedForm<Form1>());
+        QVERIFY(!LoadedForm<Form2>());
+        QCOMPARE(env->endings, 1);
+        form = nullptr;
+    }
+
+    void closeBoxOfTheLastWindowEnds()
+    {
+        form->close();
+        QVERIFY(!LoadedForm<Form1>());
+        QCOMPARE(env->endings, 1);
+        form = nullptr;
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,176 @@
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app/module1.h"
+#include "app/run_state.h"
+#include "window_test_support.h"
+#include "windows/form1.h"
+#include "windows/form3.h"
+#include "windows/form_registry.h"
+#include "windows/handler_guard.h"
+#include "windows/list_box.h"
+
+namespace {
+
+const QString Instructions = QStringLiteral(
+    " 本程序专为用热敏电阻进行A/D转换而作。            如果没有现成的热敏电阻的库，你可以不建立库，直接进行运算- 按“跳过”键                 不过，为了以后用起来方便，希望你还是建立一个热敏电阻的数据库（请费点时间，输入一热敏电阻的电阻值-温度的分度表。）  ----按“新建数据库”");
+
+}  // namespace
+
+class Form3Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowTestEnvironment> env;
+    Form3* form = nullptr;
+
+private slots:
+    void initTestCase() { PrepareWindowTests(); }
+    void init()
+    {
+        env = std::make_unique<WindowTestEnvironment>();
+        RunHandler(&Module1::Main);
+        form = LoadedForm<Form3>();
+        QVERIFY(WaitShownAndActive(form));
+    }
+    void cleanup()
+    {
+        form = nullptr;
+        env.reset();
+    }
+
+    void mainOpensTheStartWindow()
+    {
+        QCOMPARE(Module1::ScreenState, std::int16_t{1});
+        QCOMPARE(Module1::TableMode, std::int16_t{0});
+        QCOMPARE(Module1::SelectionFlag, std::int16_t{0});
+        QVERIFY(!LoadedForm<Form1>());
+        QCOMPARE(form->windowTitle(), QStringLiteral("澄衡   热敏电阻"));
+        QCOMPARE(env->failures, QStringList());
+        QCOMPARE(env->endings, 0);
+        SaveGrab(form, QStringLiteral("Form3"));
+    }
+
+    void layoutTexts()
+    {
+        QCOMPARE(Find<QLineEdit>(form, "Text1")->text(), QStringLiteral("欢迎使用邬坤程序。"));
+        QCOMPARE(Find<QPushButton>(form, "Command2")->text(), QStringLiteral("跳过"));
+        QCOMPARE(Find<QPushButton>(form, "Command1")->text(), QStringLiteral("新建数据库"));
+        QCOMPARE(Find<QLabel>(form, "Label2")->text(), QStringLiteral("热敏电阻的数据库"));
+        auto* list = Find<QListWidget>(form, "List1");
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!list->isSortingEnabled());
+    }
+
+    void instructionsKeepEveryCharacter()
+    {
+        auto* label = Find<QLabel>(form, "Label1");
+        QCOMPARE(label->text(), Instructions);
+        QCOMPARE(label->text().toUcs4().size(), 157);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->wordWrap());
+    }
+
+    void instructionsDrawTheirRunsOfBlanks()
+    {
+        // Drawn with the runs of blanks collapsed, the label would look the same as this one.
+        auto* label = Find<QLabel>(form, "Label1");
+        QLabel collapsed(Instructions.simplified().prepend(QLatin1Char(' ')), form);
+        collapsed.setTextFormat(Qt::PlainText);
+        collapsed.setWordWrap(true);
+        collapsed.setAlignment(label->alignment());
+        collapsed.setGeometry(label->geometry());
+        QVERIFY(label->grab().toImage() != collapsed.grab().toImage());
+    }
+
+    void firstFocusAndTabOrder()
+    {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"Command2", "List1", "Text1", "Command1"}));
+    }
+
+    void welcomeBoxTakesTypingAndChangesNothing()
+    {
+        QTest::keyClicks(Find<QLineEdit>(form, "Text1"), QStringLiteral("abc"));
+        QCOMPARE(Module1::ScreenState, std::int16_t{1});
+        QCOMPARE(Module1::TableMode, std::int16_t{0});
+        QVERIFY(LoadedForm<Form3>());
+        QVERIFY(!LoadedForm<Form1>());
+    }
+
+    void skipOpensThePlainCalculator()
+    {
+        QTest::mouseClick(Find<QPushButton>(form, "Command2"), Qt::LeftButton);
+        FlushDeletedWindows();
+
+        QVERIFY(!LoadedForm<Form3>());
+        Form1* calculator = LoadedForm<Form1>();
+        QVERIFY(WaitShownAndActive(calculator));
+        QCOMPARE(Module1::TableMode, std::int16_t{2});
+        QCOMPARE(Module1::ScreenState, std::int16_t{3});
+        QCOMPARE(Find<QLineEdit>(calculator, "Text1")->text(), QStringLiteral("5"));
+        QCOMPARE(Find<QLineEdit>(calculator, "Text2")->text(), QStringLiteral("5.1"));
+        QVERIFY(Find<QLineEdit>(calculator, "Text6")->text().isEmpty());
+        QCOMPARE(env->endings, 0);
+        QCOMPARE(env->failures, QStringList());
+        form = nullptr;
+
+        // A digit behind the "5" computes at once; an empty thermistor box reads as zero.
+        QTest::mouseClick(Find<QLineEdit>(calculator, "Text1"), Qt::LeftButton);
+        QTest::keyClick(Find<QLineEdit>(calculator, "Text1"), Qt::Key_End);
+        QTest::keyClick(Find<QLineEdit>(calculator, "Text1"), Qt::Key_1);
+        QCOMPARE(Find<QLineEdit>(calculator, "Text6")->text(), QStringLiteral(" 0"));
+        QCOMPARE(Find<QLineEdit>(calculator, "Text4")->text(), QStringLiteral(" 0"));
+    }
+
+    void closeBoxEndsTheProgram()
+    {
+        form->close();
+        QVERIFY(!LoadedForm<Form3>());
+        QVERIFY(!LoadedForm<Form1>());
+        QCOMPARE(env->endings, 1);
+        QCOMPARE(Module1::ScreenState, std::int16_t{1});
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"remin"});
+        form = nullptr;
+    }
+
+    void listReportsEveryDoubleClick_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("onTheItem");
+        QTest::newRow("empty list") << 0 << false;
+        QTest::newRow("on an item") << 2 << true;
+        QTest::newRow("below the last item") << 2 << false;
+    }
+
+    void listReportsEveryDoubleClick()
+    {
+        QFETCH(int, items);
+        QFETCH(bool, onTheItem);
+        ListBox list;
+        list.resize(193, 120);
+        for (int i = 0; i < items; ++i)
+            list.addItem(QStringLiteral("MF52-%1").arg(i));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy spy(&list, &ListBox::DoubleClicked);
+        const QPoint where = onTheItem ? list.visualItemRect(list.item(0)).center() : QPoint(5, list.viewport()->height() - 3);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, where);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(list.currentRow() == 0 && list.item(0)->isSelected(), onTheItem);
+    }
+};
+
+QTEST_MAIN(Form3Test)
+#include "form3_test.moc"
