@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -42,8 +42,18 @@ QImage BlankPhotograph(int width, int height, const std::array<Ramp, 4>& ramps, 
 
 void Put(QImage& image, int x, int y, int ramp, double t)
 {
-    const int shade = std::clamp(static_cast<int>(std::lround(t * (RampShades - 1))), 0, RampShades - 1);
-    image.setPixel(x, y, static_cast<uint>(ramp * RampShades + shade));
+    const int shade = std::clamp(static_cast<int>(t * (RampShades - 1) + 0.5), 0, RampShades - 1);
+    image.scanLine(y)[x] = static_cast<uchar>(ramp * RampShades + shade);
+}
+
+// Per-column values of a picture's outlines, worked out once for all rows.
+template <class F>
+std::vector<double> Columns(int width, F outline)
+{
+    std::vector<double> values(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        values[static_cast<std::size_t>(x)] = outline(x);
+    return values;
 }
 
 double Hash(int x, int y, int seed)
@@ -90,11 +100,14 @@ QImage SeaPhotograph()
                                      {qRgb(225, 205, 160), qRgb(170, 145, 105)}}},  // beach
                                    0.45);
     const double horizon = size * 0.42;
+    const auto island = Columns(size, [](int x) {
+        return 34 * std::max(0.0, 1 - std::pow((x - 300.0) / 70, 2)) + 10 * std::max(0.0, 1 - std::pow((x - 345.0) / 30, 2));
+    });
+    const auto beaches = Columns(size, [size](int x) { return size - 70 + 40 * std::sin(x / 90.0) - x * 0.25; });
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const double islandHeight = 34 * std::max(0.0, 1 - std::pow((x - 300.0) / 70, 2))
-                                        + 10 * std::max(0.0, 1 - std::pow((x - 345.0) / 30, 2));
-            const double beach = size - 70 + 40 * std::sin(x / 90.0) - x * 0.25;
+            const double islandHeight = island[static_cast<std::size_t>(x)];
+            const double beach = beaches[static_cast<std::size_t>(x)];
             if (y > beach) {
                 Put(image, x, y, 3, (y - beach) / 120 + Grain(x, y, 7) * 3);
             } else if (y < horizon - islandHeight) {
@@ -121,11 +134,16 @@ QImage LandscapePhotograph()
                                      {qRgb(150, 185, 110), qRgb(80, 125, 70)},      // meadow
                                      {qRgb(215, 190, 130), qRgb(175, 140, 90)}}},   // fields
                                    0.5);
+    const auto hillTops = Columns(size, [](int x) {
+        return 190 + 30 * std::sin(x / 55.0) + 18 * std::sin(x / 21.0 + 1) + 12 * SmoothNoise(x / 15.0, 0, 4);
+    });
+    const auto meadowTops = Columns(size, [](int x) { return 250 + 25 * std::sin(x / 80.0 + 2) + 8 * std::sin(x / 17.0); });
+    const auto fieldTops = Columns(size, [](int x) { return 360 - 0.3 * x + 20 * std::sin(x / 60.0); });
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const double hills = 190 + 30 * std::sin(x / 55.0) + 18 * std::sin(x / 21.0 + 1) + 12 * SmoothNoise(x / 15.0, 0, 4);
-            const double meadow = 250 + 25 * std::sin(x / 80.0 + 2) + 8 * std::sin(x / 17.0);
-            const double field = 360 - 0.3 * x + 20 * std::sin(x / 60.0);
+            const double hills = hillTops[static_cast<std::size_t>(x)];
+            const double meadow = meadowTops[static_cast<std::size_t>(x)];
+            const double field = fieldTops[static_cast<std::size_t>(x)];
             if (y < hills) {
                 Put(image, x, y, 0, 0.2 + 0.7 * y / hills + 0.3 * std::max(0.0, Clouds(x, y, 21) - 0.55));
             } else if (y < meadow) {
@@ -172,11 +190,14 @@ QImage EntryPhotograph()
                                      {qRgb(110, 150, 90), qRgb(70, 100, 60)}}},     // shore
                                    0.5);
     const double shoreline = 300;
+    const auto peakTops = Columns(width, [](int x) {
+        return 150 + 70 * std::abs(std::sin(x / 95.0 + 0.4)) + 25 * std::sin(x / 31.0) + 10 * SmoothNoise(x / 9.0, 0, 6);
+    });
+    const auto shores = Columns(width, [](int x) { return 420 + 25 * std::sin(x / 70.0); });
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const double peaks = 150 + 70 * std::abs(std::sin(x / 95.0 + 0.4)) + 25 * std::sin(x / 31.0)
-                                 + 10 * SmoothNoise(x / 9.0, 0, 6);
-            const double shore = 420 + 25 * std::sin(x / 70.0);
+            const double peaks = peakTops[static_cast<std::size_t>(x)];
+            const double shore = shores[static_cast<std::size_t>(x)];
             if (y < peaks) {
                 Put(image, x, y, 0, 0.25 + 0.7 * y / peaks + 0.3 * std::max(0.0, Clouds(x, y, 41) - 0.55));
             } else if (y < shoreline) {
