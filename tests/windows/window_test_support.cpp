@@ -24,6 +24,14 @@ WindowTestEnvironment::WindowTestEnvironment() : previousFolder_(QDir::currentPa
     ResetProgramEnd();
     SetFailureReporter([this](const QString& message) { failures << message; });
     SetProgramEndHook([this] { ++endings; });
+    watchdog_.setInterval(2000);
+    QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            failures << QStringLiteral("unexpected modal window: ") + modal->windowTitle();
+            modal->close();
+        }
+    });
+    watchdog_.start();
 }
 
 WindowTestEnvironment::~WindowTestEnvironment()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -11,6 +12,7 @@ class QLineEdit;
 
 // What each window test needs: a fresh working folder, the run state as at program start,
 // failures collected instead of shown, and the program's ending counted instead of done.
+// A watchdog closes any modal box that a test did not expect, so that nothing hangs.
 class WindowTestEnvironment {
 public:
     WindowTestEnvironment();
@@ -23,6 +25,7 @@ public:
 private:
     QTemporaryDir folder_;
     QString previousFolder_;
+    QTimer watchdog_;
 };
 
 // Once per test program, after the QApplication exists.
