@@ -275,7 +275,7 @@ QImage ProgramIconMask()
     return mask;
 }
 
-QIcon ProgramIcon()
+QImage ProgramIconTransparent()
 {
     QImage image = ProgramIconImage().convertToFormat(QImage::Format_ARGB32);
     const QImage mask = ProgramIconMask();
@@ -283,5 +283,10 @@ QIcon ProgramIcon()
         for (int x = 0; x < 32; ++x)
             if (mask.pixelIndex(x, y) == 0)
                 image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return QIcon(QPixmap::fromImage(image));
+    return image;
+}
+
+QIcon ProgramIcon()
+{
+    return QIcon(QPixmap::fromImage(ProgramIconTransparent()));
 }

@@ -13,4 +13,5 @@ QImage EntryPhotograph();       // 470 x 471: faded lake and mountains
 
 QImage ProgramIconImage();      // 32 x 32, 16 colours
 QImage ProgramIconMask();       // 32 x 32, 1 bit a pixel: 1 where the icon is opaque
+QImage ProgramIconTransparent(); // the icon with its mask applied, as an image with alpha
 QIcon ProgramIcon();
