@@ -7,6 +7,7 @@
 #include "calc/conversion.h"
 #include "windows/circuit_sketch.h"
 #include "windows/connect_handler.h"
+#include "windows/details_display.h"
 #include "windows/fonts.h"
 #include "windows/form1_layout.h"
 #include "windows/form_registry.h"
@@ -98,4 +99,5 @@ void Form1::Command3Click()
 
 void Form1::Command4Click()
 {
+    ShowDetails();
 }

@@ -8,6 +8,7 @@
 #include "windows/form3_layout.h"
 #include "windows/form_registry.h"
 #include "windows/list_box.h"
+#include "windows/new_entry.h"
 #include "windows/pictures.h"
 
 Form3::Form3() : FormWindow(FormName, QStringLiteral("澄衡   热敏电阻"))
@@ -31,7 +32,7 @@ void Form3::Load()
 
 void Form3::Command1Click()
 {
-    // The new-entry road comes with the entry window.
+    StartNewEntry();
 }
 
 void Form3::Command2Click()
