@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "app/module1.h"
 #include "windows/application_setup.h"
@@ -6,6 +7,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Past a file size limit an append then fails and is reported, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     PrepareApplication();
     RunHandler(&Module1::Main);

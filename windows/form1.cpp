@@ -51,11 +51,6 @@ Form1::Form1() : FormWindow(FormName, QStringLiteral("热敏电阻 A/D 计算"))
     ConnectHandler(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
 }
 
-void Form1::Load()
-{
-    // Showing row 1 of the table in use comes with the table stepping.
-}
-
 void Form1::Text1Change()
 {
     ApplyConversion();
@@ -83,18 +78,10 @@ void Form1::ApplyConversion()
         Text4->setText(QString::fromStdString(*result.LowDigit));
 }
 
-void Form1::Command1Click()
-{
-}
-
 void Form1::Command2Click()
 {
     UnloadAllForms();
     EndProgram();
-}
-
-void Form1::Command3Click()
-{
 }
 
 void Form1::Command4Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "windows/form_window.h"
 
 class PictureBox;
@@ -25,6 +27,7 @@ private:
     void Command3Click();
     void Command4Click();
     void ApplyConversion();
+    void ShowTableRecord(std::int16_t& counter, const std::int16_t& target);
 
     PictureBox* Picture1;
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;

@@ -25,11 +25,6 @@ Form3::Form3() : FormWindow(FormName, QStringLiteral("澄衡   热敏电阻"))
     ConnectHandler(List1, &ListBox::DoubleClicked, this, [this] { List1DblClick(); });
 }
 
-void Form3::Load()
-{
-    // Filling the list from "remin" comes with the model list.
-}
-
 void Form3::Command1Click()
 {
     StartNewEntry();
@@ -41,9 +36,4 @@ void Form3::Command2Click()
     Module1::ScreenState = 3;
     UnloadForm<Form3>();
     OpenForm<Form1>();
-}
-
-void Form3::List1DblClick()
-{
-    // Taking the chosen model comes with the model list.
 }
