@@ -1,9 +1,162 @@
 #include "windows/form2.h"
 
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <optional>
+
+#include "app/run_state.h"
+#include "store/file_name.h"
+#include "store/thermistor_db.h"
+#include "windows/connect_handler.h"
+#include "windows/details_display.h"
+#include "windows/entry_failure.h"
+#include "windows/form1.h"
+#include "windows/form2_layout.h"
+#include "windows/form_registry.h"
+#include "windows/key_codes.h"
+#include "windows/key_handlers.h"
+#include "windows/picture_box.h"
+#include "windows/pictures.h"
+#include "windows/temperature_step.h"
+
+namespace {
+
+std::string Utf8(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
 Form2::Form2() : FormWindow(FormName, QStringLiteral("热敏电阻       澄衡"))
 {
+    SetBackgroundPicture(EntryBackground());
+    BuildControls(Form2Layout());
+
+    Text1 = Control<QLineEdit>("Text1");
+    Text2 = Control<QLineEdit>("Text2");
+    Text3 = Control<QLineEdit>("Text3");
+    Text4 = Control<QLineEdit>("Text4");
+    Text5 = Control<QLineEdit>("Text5");
+    Text6 = Control<QLineEdit>("Text6");
+    Text7 = Control<QLineEdit>("Text7");
+    Text8 = Control<QLineEdit>("Text8");
+    Text9 = Control<QLineEdit>("Text9");
+    Picture1 = Control<PictureBox>("Picture1");
+    Command3 = Control<QPushButton>("Command3");
+
+    Picture1->SetPicture(EntryPhotograph());
+
+    OnKeyUp(Text1, [this](std::int16_t key) { EnterMovesTo(Text2, key); });
+    OnKeyUp(Text2, [this](std::int16_t key) { EnterMovesTo(Text3, key); });
+    OnKeyUp(Text3, [this](std::int16_t key) { EnterMovesTo(Text4, key); });
+    OnKeyUp(Text4, [this](std::int16_t key) { EnterMovesTo(Text5, key); });
+    OnKeyUp(Text5, [this](std::int16_t key) { EnterMovesTo(Text6, key); });
+    OnKeyUp(Text6, [this](std::int16_t key) { EnterMovesTo(Text7, key); });
+    OnKeyUp(Text7, [this](std::int16_t key) { Text7KeyUp(key); });
+    OnKeyUp(Text8, [this](std::int16_t key) { Text8KeyUp(key); });
+    OnKeyPress(Text9, [this](int character) { Text9KeyPress(character); });
+    ConnectHandler(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
 }
 
 void Form2::Load()
 {
+    // Only the record that stays is put into the boxes, also when the read fails part-way.
+    std::optional<ThermistorRecord> shown;
+    try {
+        ReadDetailsRecords([&shown](const ThermistorRecord& record) { shown = record; });
+    } catch (...) {
+        if (shown)
+            ShowRecord(*shown);
+        throw;
+    }
+    if (shown)
+        ShowRecord(*shown);
+}
+
+void Form2::EnterMovesTo(QLineEdit* next, std::int16_t keyCode)
+{
+    if (keyCode == EnterKeyCode)
+        next->setFocus();
+}
+
+void Form2::Text7KeyUp(std::int16_t keyCode)
+{
+    if (keyCode != EnterKeyCode)
+        return;
+    try {
+        AppendThermistorRecord(RecordOfBoxes());
+    } catch (const FieldRefused& refused) {
+        throw EntryBoxFailure(refused.field(), refused.what());
+    }
+    Text8->setFocus();
+}
+
+void Form2::Text8KeyUp(std::int16_t keyCode)
+{
+    if (IsDigitKeyCode(keyCode))
+        return;
+    if (keyCode == EnterKeyCode)
+        Text9->setFocus();
+    else
+        Text8->clear();
+}
+
+void Form2::Text9KeyPress(int character)
+{
+    if (character != EnterCharacter)
+        return;
+    const std::string tableFileName = TableFileNameFor(Utf8(Text7));
+    const TableRow row{Utf8(Text8), Utf8(Text9)};
+
+    // Everything that can fail is checked before the row goes to disk, so that a row is either
+    // stored with the temperature stepped or not stored at all.
+    const std::optional<QString> next = NextTemperature(Text8->text(), QLocale::system());
+    if (!next)
+        throw EntryBoxFailure("Temperature", "“" + row.Temperature + "” is no number");
+    try {
+        RequirePlainFileName(tableFileName, "for appending");
+    } catch (const std::runtime_error& refused) {
+        throw EntryBoxFailure("Model", refused.what());
+    }
+    try {
+        AppendTableRow(tableFileName, row);
+    } catch (const FieldRefused& refused) {
+        throw EntryBoxFailure(refused.field(), refused.what());
+    }
+
+    Text8->setText(*next);
+    Text9->clear();
+    Text9->setFocus();
+    Module1::TableFileName = tableFileName;
+}
+
+void Form2::Command3Click()
+{
+    UnloadForm<Form2>();
+    Module1::ScreenState = 12;
+    Module1::TableMode = 1;
+    OpenForm<Form1>();
+}
+
+ThermistorRecord Form2::RecordOfBoxes() const
+{
+    return {Utf8(Text1), Utf8(Text2), Utf8(Text3), Utf8(Text4), Utf8(Text5), Utf8(Text6), Utf8(Text7)};
+}
+
+void Form2::ShowRecord(const ThermistorRecord& record)
+{
+    Text1->setText(FromUtf8(record.Maker));
+    Text2->setText(FromUtf8(record.ContactAddress));
+    Text3->setText(FromUtf8(record.Postcode));
+    Text4->setText(FromUtf8(record.Telephone));
+    Text5->setText(FromUtf8(record.ContactPerson));
+    Text6->setText(FromUtf8(record.NominalResistance));
+    Text7->setText(FromUtf8(record.Model));
 }
