@@ -119,7 +119,7 @@ void Form2::Text9KeyPress(int character)
     // stored with the temperature stepped or not stored at all.
     const std::optional<QString> next = NextTemperature(Text8->text(), QLocale::system());
     if (!next)
-        throw EntryBoxFailure("Temperature", "“" + row.Temperature + "” is no number");
+        throw EntryBoxFailure("Temperature", "“" + row.Temperature + "” is not a number in the system's number format");
     try {
         RequirePlainFileName(tableFileName, "for appending");
     } catch (const std::runtime_error& refused) {

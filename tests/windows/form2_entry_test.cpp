@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -502,6 +503,35 @@ private slots:
             QCOMPARE(FileBytes("remin"), record + RecordLine("\"Maker\",\"Addr\",\"100000\",\"010\",\"Wu\",\"10K\",\"MF52\""));
         else
             QCOMPARE(FileBytes("WUKUN_MF52"), row + "\"20\",\"12\"\r\n");
+    }
+
+    void appendTheSystemRefusesIsReportedAndTheEntryGoesOn_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("enterIn");
+        QTest::newRow("record: remin is a folder") << "remin" << "Text7";
+        QTest::newRow("row: the table file is a folder") << "WUKUN_MF52" << "Text9";
+    }
+
+    void appendTheSystemRefusesIsReportedAndTheEntryGoesOn()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, enterIn);
+
+        QFile::remove(blocked);
+        QVERIFY(QDir().mkdir(blocked));
+        const QStringList texts{"Maker", "Addr", "100000", "010", "Wu", "10K", "MF52", "20", "12"};
+        for (int i = 0; i < 9; ++i)
+            box(Boxes[i])->setText(texts[i]);
+        this->enterIn(qPrintable(enterIn));
+
+        QCOMPARE(env->failures.size(), 1);
+        QVERIFY2(env->failures.front().contains(blocked), qPrintable(env->failures.front()));
+        QCOMPARE(boxTexts(), texts);
+        QCOMPARE(FocusName(), enterIn);
+        QCOMPARE(Module1::TableFileName, std::string());
+        QCOMPARE(env->endings, 0);
+        QVERIFY(WaitShownAndActive(form));
     }
 
     void recordAndThreeRowsThenDoneShowsRowOne()
