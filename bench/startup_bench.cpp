@@ -35,8 +35,20 @@ void Discard()
     ResetProgramEnd();
 }
 
+// "remin" with the given number of thermistors, each listed by the start window.
+void WriteDatabase(long records)
+{
+    QByteArray bytes;
+    for (long i = 0; i < records; ++i)
+        bytes += "\"maker\",\"\",\"\",\"\",\"\",\"10K\",\"M" + QByteArray::number(i) + "\"\r\n";
+    QFile database(QStringLiteral("remin"));
+    database.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    database.write(bytes);
+}
+
 void BM_MainToStartWindowShown(benchmark::State& state)
 {
+    WriteDatabase(state.range(0));
     for (auto _ : state) {
         RunHandler(&Module1::Main);
         WaitExposed(LoadedForm<Form3>());
@@ -45,7 +57,7 @@ void BM_MainToStartWindowShown(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MainToStartWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MainToStartWindowShown)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareWindowShown(benchmark::State& state)
 {
@@ -75,7 +87,6 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    QFile(QStringLiteral("remin")).open(QIODevice::WriteOnly);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
