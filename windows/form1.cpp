@@ -1,5 +1,6 @@
 #include "windows/form1.h"
 
+#include <QFont>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -17,7 +18,11 @@
 
 Form1::Form1() : FormWindow(FormName, QStringLiteral("热敏电阻 A/D 计算"))
 {
-    setFont(SongFont(15, true, true));
+    // The boxes show digits, which need no shaping; skipping it halves the cost of each row that a
+    // table step passes through Text8 and Text3. The controls without a font of their own inherit it.
+    QFont font = SongFont(15, true, true);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(font);
     setBackgroundRole(QPalette::Button);
     setWindowIcon(ProgramIcon());
     BuildControls(Form1Layout());

@@ -1,0 +1,113 @@
+// One step of the calculator to the last row of a table, through the shown window and the
+// click of "上一记录" (repaint included), beside reading the same rows and converting each alone.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <string>
+
+#include "app/run_state.h"
+#include "calc/conversion.h"
+#include "store/thermistor_db.h"
+#include "windows/application_setup.h"
+#include "windows/failure_report.h"
+#include "windows/form1.h"
+#include "windows/form_registry.h"
+#include "windows/handler_guard.h"
+#include "windows/program_end.h"
+
+namespace {
+
+std::string TableName(long rows)
+{
+    return "WUKUN_bench" + std::to_string(rows);
+}
+
+void WriteTables()
+{
+    for (const int rows : {400, 1000, 32767})
+        for (int i = 0; i < rows; ++i)
+            AppendTableRow(TableName(rows), {std::to_string(i - 40), std::to_string(330.0 / (i + 1))});
+}
+
+void WaitExposed(QWidget* window)
+{
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+Form1* OpenCalculatorOn(const std::string& table)
+{
+    Module1::ResetRunState();
+    Module1::TableMode = 1;
+    Module1::TableFileName = table;
+    RunHandler([] { OpenForm<Form1>(); });
+    Form1* form = LoadedForm<Form1>();
+    WaitExposed(form);
+    QCoreApplication::processEvents();
+    return form;
+}
+
+void CloseCalculator()
+{
+    UnloadAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ResetProgramEnd();
+}
+
+void BM_StepToLastRow(benchmark::State& state)
+{
+    const auto rows = static_cast<std::int16_t>(state.range(0));
+    Form1* form = OpenCalculatorOn(TableName(rows));
+    auto* previous = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    for (auto _ : state) {
+        Module1::RecordTarget = static_cast<std::int16_t>(rows - 1);
+        previous->click();
+        QCoreApplication::processEvents();
+    }
+    if (Module1::RecordCounter != rows)
+        state.SkipWithError("the step did not reach the last row");
+    benchmark::DoNotOptimize(form->findChild<QLineEdit*>(QStringLiteral("Text6"))->text());
+    CloseCalculator();
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_StepToLastRow)->Arg(400)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadAndConvertRows(benchmark::State& state)
+{
+    const std::string table = TableName(state.range(0));
+    for (auto _ : state) {
+        ReadTableRows(table, [](const TableRow& row, std::uint64_t) {
+            benchmark::DoNotOptimize(RecomputeConversion("5", "5.1", row.Resistance));
+            return Visit::GoOn;
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadAndConvertRows)->Arg(400)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    PrepareApplication();
+    SetFailureReporter([](const QString& message) { qWarning("%s", qPrintable(message)); });
+    SetProgramEndHook([] {});
+
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    WriteTables();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
