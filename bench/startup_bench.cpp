@@ -1,39 +1,17 @@
 // Start-up to the start window shown, against a bare window of the same size. In process, on
 // the offscreen platform unless another is asked for: the QApplication is up before timing.
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
-#include <QWindow>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 #include "app/module1.h"
-#include "app/run_state.h"
-#include "windows/application_setup.h"
-#include "windows/failure_report.h"
+#include "bench/window_bench_support.h"
 #include "windows/form3.h"
 #include "windows/form_registry.h"
 #include "windows/handler_guard.h"
-#include "windows/program_end.h"
 
 namespace {
-
-void WaitExposed(QWidget* window)
-{
-    while (!window->windowHandle() || !window->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void Discard()
-{
-    UnloadAllForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    Module1::ResetRunState();
-    ResetProgramEnd();
-}
 
 // "remin" with the given number of thermistors, each listed by the start window.
 void WriteDatabase(long records)
@@ -53,7 +31,7 @@ void BM_MainToStartWindowShown(benchmark::State& state)
         RunHandler(&Module1::Main);
         WaitExposed(LoadedForm<Form3>());
         state.PauseTiming();
-        Discard();
+        DiscardAllWindows();
         state.ResumeTiming();
     }
 }
@@ -78,18 +56,5 @@ BENCHMARK(BM_BareWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    PrepareApplication();
-    SetFailureReporter([](const QString& message) { qWarning("%s", qPrintable(message)); });
-    SetProgramEndHook([] {});
-
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return RunWindowBenchmarks(argc, argv);
 }

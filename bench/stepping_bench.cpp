@@ -1,24 +1,18 @@
 // One step of the calculator to the last row of a table, through the shown window and the
 // click of "上一记录" (repaint included), beside reading the same rows and converting each alone.
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QWindow>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <string>
 
 #include "app/run_state.h"
+#include "bench/window_bench_support.h"
 #include "calc/conversion.h"
 #include "store/thermistor_db.h"
-#include "windows/application_setup.h"
-#include "windows/failure_report.h"
 #include "windows/form1.h"
 #include "windows/form_registry.h"
 #include "windows/handler_guard.h"
-#include "windows/program_end.h"
 
 namespace {
 
@@ -34,12 +28,6 @@ void WriteTables()
             AppendTableRow(TableName(rows), {std::to_string(i - 40), std::to_string(330.0 / (i + 1))});
 }
 
-void WaitExposed(QWidget* window)
-{
-    while (!window->windowHandle() || !window->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 Form1* OpenCalculatorOn(const std::string& table)
 {
     Module1::ResetRunState();
@@ -50,14 +38,6 @@ Form1* OpenCalculatorOn(const std::string& table)
     WaitExposed(form);
     QCoreApplication::processEvents();
     return form;
-}
-
-void CloseCalculator()
-{
-    UnloadAllForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    ResetProgramEnd();
 }
 
 void BM_StepToLastRow(benchmark::State& state)
@@ -73,7 +53,7 @@ void BM_StepToLastRow(benchmark::State& state)
     if (Module1::RecordCounter != rows)
         state.SkipWithError("the step did not reach the last row");
     benchmark::DoNotOptimize(form->findChild<QLineEdit*>(QStringLiteral("Text6"))->text());
-    CloseCalculator();
+    DiscardAllWindows();
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_StepToLastRow)->Arg(400)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -95,19 +75,5 @@ BENCHMARK(BM_ReadAndConvertRows)->Arg(400)->Arg(1000)->Arg(32767)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    PrepareApplication();
-    SetFailureReporter([](const QString& message) { qWarning("%s", qPrintable(message)); });
-    SetProgramEndHook([] {});
-
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    WriteTables();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return RunWindowBenchmarks(argc, argv, WriteTables);
 }
