@@ -95,6 +95,8 @@ TEST_P(HandEditedTest, ReadsByTheFieldRule)
         read();
     }
     EXPECT_EQ(rows, example.rows);
+    // Reading repairs nothing, however odd the bytes.
+    EXPECT_EQ(ReadBytes(table), example.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
