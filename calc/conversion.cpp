@@ -1,6 +1,7 @@
 #include "calc/conversion.h"
 
 #include "calc/number_text.h"
+#include "calc/overflow.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -11,11 +12,11 @@ ConversionTexts RecomputeConversion(std::string_view reference, std::string_view
     const double thermistorValue = ParseLeadingNumber(thermistor);
     const double sum = pullUpValue + thermistorValue;
     if (!std::isfinite(sum))
-        throw std::overflow_error("overflow");
+        throw Overflow(Overflow::Cause::NumberTooLarge);
     if (sum == 0) {
         // 0/0 counts as overflow, any other x/0 as division by zero.
         if (thermistorValue == 0)
-            throw std::overflow_error("overflow");
+            throw Overflow(Overflow::Cause::BothResistancesZero);
         throw std::domain_error("division by zero");
     }
     const double ratio = thermistorValue / sum;
@@ -24,7 +25,7 @@ ConversionTexts RecomputeConversion(std::string_view reference, std::string_view
     // Read only now, so that a failure of the resistances is met first.
     const double voltage = ParseLeadingNumber(reference) * ratio;
     if (!std::isfinite(voltage))
-        throw std::overflow_error("overflow");
+        throw Overflow(Overflow::Cause::NumberTooLarge);
 
     const double codeValue = code;
     const double high = FloorNumber(codeValue / 16);

@@ -1,20 +1,16 @@
 #include "calc/number_text.h"
 
+#include "calc/overflow.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
 namespace {
-
-[[noreturn]] void ThrowOverflow()
-{
-    throw std::overflow_error("overflow");
-}
 
 // Walks the text and skips blanks, tabs and line feeds before every character it looks at:
 // inside a number they may stand anywhere.
@@ -157,7 +153,7 @@ double ReadDecimalNumber(Cursor& cursor)
     // The value lies in [10^magnitude, 10^(magnitude + 1)).
     const std::int64_t magnitude = exponent + static_cast<std::int64_t>(digits.size()) - 1;
     if (magnitude > 309)
-        ThrowOverflow();
+        throw Overflow(Overflow::Cause::NumberTooLarge);
     if (magnitude < -400)
         return zero;
 
@@ -168,11 +164,11 @@ double ReadDecimalNumber(Cursor& cursor)
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars says so both when the nearest double is infinite and when it is zero.
         if (magnitude > 0)
-            ThrowOverflow();
+            throw Overflow(Overflow::Cause::NumberTooLarge);
         return zero;
     }
     if (result.ec != std::errc())
-        ThrowOverflow();  // cannot happen: the text is well formed
+        throw Overflow(Overflow::Cause::NumberTooLarge);  // cannot happen: the text is well formed
     return negative ? -value : value;
 }
 
@@ -259,7 +255,7 @@ std::string FormatNumberText(double x)
 std::int16_t RoundHalfEven16(double x)
 {
     if (!(x >= -32768.5 && x < 32767.5))
-        ThrowOverflow();
+        throw Overflow(Overflow::Cause::CodeOutOfRange);
     // Exact in this range, unlike adding 0.5 and taking the floor.
     double rounded = std::floor(x);
     const double fraction = x - rounded;

@@ -1,33 +1,76 @@
 #include "store/posix_file.h"
 
-#include "store/file_name.h"
+#include "store/failures.h"
 
 #include <cerrno>
-#include <cstring>
-#include <stdexcept>
-#include <system_error>
+#include <chrono>
+#include <string_view>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-[[noreturn]] void ThrowErrno(int error, const std::string& what)
-{
-    throw std::system_error(error, std::generic_category(), what);
-}
+// Far longer than any append takes, yet a lock that is never given up cannot freeze the program.
+constexpr std::chrono::seconds LongestWaitForLock{3};
 
+// O_NONBLOCK keeps a FIFO of that name from hanging the program; regular files ignore it.
 int OpenRetrying(const std::string& name, int flags)
 {
     int fd;
     do {
-        fd = open(name.c_str(), flags, 0666);
+        fd = open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
 
-} // namespace
+// Held until the file is closed. A file system without locks is written to without one.
+void Lock(const FileHandle& file, const std::string& name)
+{
+    const auto deadline = std::chrono::steady_clock::now() + LongestWaitForLock;
+    while (flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw FileError(name, FileStep::Append, EWOULDBLOCK);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool LastLineIsUnended(const FileHandle& file, const std::string& name)
+{
+    struct stat status {};
+    if (fstat(file.fd(), &status) != 0)
+        throw FileError(name, FileStep::Append, errno);
+    if (status.st_size == 0)
+        return false;
+    // The appending handle is write-only: opened for both, a FIFO would swallow the line.
+    const FileHandle reading = OpenForReading(name);
+    char last = '\n';
+    if (pread(reading.fd(), &last, 1, status.st_size - 1) < 0)
+        throw FileError(name, FileStep::Read, errno);
+    return last != '\r' && last != '\n';
+}
+
+void WriteWhole(const FileHandle& file, const std::string& name, std::string_view bytes)
+{
+    ssize_t written;
+    do {
+        written = write(file.fd(), bytes.data(), bytes.size());
+    } while (written < 0 && errno == EINTR);
+    if (written < 0)
+        throw FileError(name, FileStep::Append, errno);
+
+    if (static_cast<std::size_t>(written) < bytes.size()) {
+        // With O_APPEND the offset now ends our bytes, whatever others appended before them.
+        const off_t end = lseek(file.fd(), 0, SEEK_CUR);
+        const bool takenBack = end >= written && ftruncate(file.fd(), end - written) == 0;
+        throw AppendCutShort(name, static_cast<std::size_t>(written), bytes.size(), takenBack);
+    }
+}
+
+}  // namespace
 
 FileHandle::~FileHandle()
 {
@@ -36,29 +79,24 @@ FileHandle::~FileHandle()
 
 int FileHandle::Close() noexcept
 {
-    if (fd_ < 0) return 0;
+    if (fd_ < 0)
+        return 0;
     // Linux releases the descriptor even when close() reports EINTR, so it is never retried.
     const int result = close(fd_);
     fd_ = -1;
     return result == 0 ? 0 : errno;
 }
 
-// O_NONBLOCK keeps a FIFO of that name from hanging the program; regular files ignore it.
 FileHandle OpenForReading(const std::string& name)
 {
-    const std::string what = "cannot open " + QuotedName(name) + " for reading";
-    FileHandle file(OpenRetrying(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd() < 0) ThrowErrno(errno, what);
+    FileHandle file(OpenRetrying(name, O_RDONLY));
+    if (file.fd() < 0 && errno == ENOENT)
+        throw FileMissing(name);
     struct stat status {};
-    if (fstat(file.fd(), &status) != 0) ThrowErrno(errno, what);
-    if (S_ISDIR(status.st_mode)) ThrowErrno(EISDIR, what);
-    return file;
-}
-
-FileHandle OpenForAppending(const std::string& name)
-{
-    FileHandle file(OpenRetrying(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd() < 0) ThrowErrno(errno, "cannot open " + QuotedName(name) + " for appending");
+    if (file.fd() < 0 || fstat(file.fd(), &status) != 0)
+        throw FileError(name, FileStep::OpenForReading, errno);
+    if (S_ISDIR(status.st_mode))
+        throw FileError(name, FileStep::OpenForReading, EISDIR);
     return file;
 }
 
@@ -66,37 +104,26 @@ std::size_t ReadSome(const FileHandle& file, const std::string& name, char* buff
 {
     for (;;) {
         const ssize_t got = read(file.fd(), buffer, size);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno == EAGAIN) return 0; // an empty FIFO
-        if (errno != EINTR) ThrowErrno(errno, "cannot read " + QuotedName(name));
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno == EAGAIN)
+            return 0;  // an empty FIFO
+        if (errno != EINTR)
+            throw FileError(name, FileStep::Read, errno);
     }
 }
 
-void AppendWhole(const FileHandle& file, const std::string& name, std::string_view line)
+void AppendLine(const std::string& name, std::string line)
 {
-    const std::string what = "cannot append to " + QuotedName(name);
-    ssize_t written;
-    do {
-        written = write(file.fd(), line.data(), line.size());
-    } while (written < 0 && errno == EINTR);
-    if (written < 0) ThrowErrno(errno, what);
-
-    if (static_cast<std::size_t>(written) < line.size()) {
-        // With O_APPEND the offset now ends our bytes, whatever others appended before them.
-        std::string message = what + ": the line was cut short after " + std::to_string(written) + " of "
-            + std::to_string(line.size()) + " bytes (disk full or file size limit)";
-        const off_t end = lseek(file.fd(), 0, SEEK_CUR);
-        if (end >= written && ftruncate(file.fd(), end - written) == 0) {
-            message += "; nothing was added";
-        } else {
-            message += std::string("; removing the partial line failed: ") + std::strerror(errno);
-        }
-        throw std::runtime_error(message);
-    }
-}
-
-void CloseAfterWriting(FileHandle& file, const std::string& name)
-{
+    FileHandle file(OpenRetrying(name, O_WRONLY | O_APPEND | O_CREAT));
+    if (file.fd() < 0)
+        throw FileError(name, FileStep::OpenForAppending, errno);
+    // Without the lock, another program's append still under way would look like an unended line.
+    Lock(file, name);
+    if (LastLineIsUnended(file, name))
+        line.insert(0, "\r\n");
+    WriteWhole(file, name, line);
     // Some file systems report a failed write only here.
-    if (const int error = file.Close(); error != 0) ThrowErrno(error, "cannot append to " + QuotedName(name));
+    if (const int error = file.Close(); error != 0)
+        throw FileError(name, FileStep::Append, error);
 }

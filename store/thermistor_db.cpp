@@ -1,6 +1,5 @@
 #include "store/thermistor_db.h"
 
-#include "store/file_name.h"
 #include "store/line_writer.h"
 #include "store/posix_file.h"
 #include "store/record_reader.h"
@@ -11,13 +10,12 @@ namespace {
 
 const std::string recordFileName = "remin";
 
-// Everything that can be refused is checked before the file is opened.
-void AppendLine(const std::string& fileName, std::span<const NamedField> fields)
+// A model name must not lead out of the working directory.
+void RequirePlainFileName(const std::string& name)
 {
-    const std::string line = FormatLine(fields, fileName);
-    FileHandle file = OpenForAppending(fileName);
-    AppendWhole(file, fileName, line);
-    CloseAfterWriting(file, fileName);
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos
+        || name.find('\0') != std::string::npos)
+        throw BadFileName(name);
 }
 
 } // namespace
@@ -33,7 +31,7 @@ void AppendThermistorRecord(const ThermistorRecord& record)
         {"NominalResistance", record.NominalResistance},
         {"Model", record.Model},
     }};
-    AppendLine(recordFileName, fields);
+    AppendLine(recordFileName, FormatLine(fields, recordFileName));
 }
 
 void ReadThermistorRecords(const std::function<Visit(const ThermistorRecord&, std::uint64_t number)>& visit)
@@ -52,14 +50,14 @@ std::string TableFileNameFor(std::string_view model)
 
 void AppendTableRow(const std::string& tableFileName, const TableRow& row)
 {
-    RequirePlainFileName(tableFileName, "for appending");
+    RequirePlainFileName(tableFileName);
     const std::array<NamedField, 2> fields{{{"Temperature", row.Temperature}, {"Resistance", row.Resistance}}};
-    AppendLine(tableFileName, fields);
+    AppendLine(tableFileName, FormatLine(fields, tableFileName));
 }
 
 void ReadTableRows(const std::string& tableFileName, const std::function<Visit(const TableRow&, std::uint64_t number)>& visit)
 {
-    RequirePlainFileName(tableFileName, "for reading");
+    RequirePlainFileName(tableFileName);
     TableRow row;
     const std::array<std::string*, 2> fields{&row.Temperature, &row.Resistance};
     ReadRecords(tableFileName, fields, "row", [&](std::uint64_t number) { return visit(row, number); });

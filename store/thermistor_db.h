@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/field_refused.h"
+#include "store/failures.h"
 
 #include <cstdint>
 #include <functional>
@@ -8,10 +8,8 @@
 #include <string_view>
 
 // The thermistor database: "remin" and one "WUKUN_<model>" table per model, in the working directory.
-// Texts are UTF-8 here and code page 936 on disk. Failures throw std::runtime_error (or derived)
-// whose message names the file and the cause. An append that a field makes impossible (a double
-// quote, a character without a code page 936 form, invalid UTF-8) throws FieldRefused, and a table
-// name that is not a plain file name in the working directory is refused; neither touches a file.
+// Texts are UTF-8 here and code page 936 on disk. What an operation throws is in store/failures.h.
+// An append to a file whose last line has no line end ends that line first.
 
 struct ThermistorRecord { std::string Maker, ContactAddress, Postcode, Telephone, ContactPerson, NominalResistance, Model; };
 struct TableRow { std::string Temperature, Resistance; };

@@ -1,12 +1,27 @@
 #include "windows/application_setup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "windows/fonts.h"
 #include "windows/pictures.h"
 
+namespace {
+
+// Qt's own texts (OK, a box's context menu) in the language of the windows, whatever the desktop's.
+void InstallChineseTranslation()
+{
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+}  // namespace
+
 void PrepareApplication()
 {
+    InstallChineseTranslation();
     InstallFontSubstitutions();
     InstallDefaultFont();
     QApplication::setWindowIcon(ProgramIcon());

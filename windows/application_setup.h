@@ -1,5 +1,5 @@
 #pragma once
 
-// Fonts, the program's icon, and the program's own rule for ending (not Qt's last-window rule).
+// Language, fonts, the icon, and the program's own rule for ending (not Qt's last-window rule).
 // Call once, after the QApplication exists.
 void PrepareApplication();

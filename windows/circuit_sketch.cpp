@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <array>
 
@@ -51,11 +52,15 @@ std::span<const SketchRectangle> CircuitRectangles()
     return Rectangles;
 }
 
-void DrawCircuitSketch(QPainter& painter, const QColor& colour)
+void DrawCircuitSketch(QPainter& painter, const QPalette& palette)
 {
+    QColor veil = palette.color(QPalette::Window);
+    veil.setAlphaF(0.62f);
+    painter.fillRect(painter.clipBoundingRect(), veil);
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(colour);
+    QPen pen(palette.color(QPalette::WindowText));
     pen.setWidth(1);
     pen.setCosmetic(true);
     painter.setPen(pen);

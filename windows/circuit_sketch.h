@@ -2,8 +2,8 @@
 
 #include <span>
 
-class QColor;
 class QPainter;
+class QPalette;
 
 // The measuring circuit drawn over the calculator's photograph, in twips within the inner area
 // of the picture box. A line runs from its first point to its second.
@@ -20,5 +20,6 @@ struct SketchRectangle {
 std::span<const SketchLine> CircuitLines();
 std::span<const SketchRectangle> CircuitRectangles();
 
-// One pixel wide, outlines only, in the given colour; the painter's origin is the inner area.
-void DrawCircuitSketch(QPainter& painter, const QColor& colour);
+// Fades what lies beneath towards the window's background, light or dark, and draws the outlines
+// over it, one pixel wide, in the window-text colour. The painter's origin and clip are the inner area.
+void DrawCircuitSketch(QPainter& painter, const QPalette& palette);

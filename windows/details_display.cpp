@@ -25,9 +25,13 @@ void ReadDetailsRecords(const std::function<void(const ThermistorRecord&)>& show
             return chosen >= 0 && number == static_cast<std::uint64_t>(chosen) ? Visit::Stop : Visit::GoOn;
         });
     } else if (Module1::ScreenState == 4) {
-        ReadThermistorRecords([&](const ThermistorRecord& record, std::uint64_t) {
-            show(record);
-            return Visit::GoOn;
-        });
+        try {
+            ReadThermistorRecords([&](const ThermistorRecord& record, std::uint64_t) {
+                show(record);
+                return Visit::GoOn;
+            });
+        } catch (const FileMissing&) {
+            // Nothing is stored yet, so there is no last record.
+        }
     }
 }

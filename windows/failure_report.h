@@ -1,15 +1,24 @@
 #pragma once
 
+#include <QString>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 
-class QString;
+// The failures that the windows find themselves; the others come from calc/ and store/.
+struct TemperatureNotANumber : std::runtime_error {
+    TemperatureNotANumber() : std::runtime_error("the temperature is not a number") {}
+};
 
-// Shows what failed (overflow, division by zero, a file and its cause) in a message box.
-void ReportFailure(std::exception_ptr failure);
+struct TooManyModels : std::overflow_error {
+    TooManyModels() : std::overflow_error("more models than the list can number") {}
+};
 
-// The text that the report shows for a failure.
+// A short Chinese sentence that tells the user what failed.
 QString FailureMessage(std::exception_ptr failure);
+
+// Shows that sentence in a message box over the window in use.
+void ReportFailure(std::exception_ptr failure);
 
 // Replaces the message box, e.g. by a test that collects the messages; an empty function
 // restores the message box.

@@ -25,10 +25,7 @@ void InstallFontSubstitutions()
 
 void InstallDefaultFont()
 {
-    QFont font = QApplication::font();
-    QStringList families{font.family()};
-    families += CjkFallbacks();
-    font.setFamilies(families);
+    const QFont font(CjkFallbacks(), 9, QFont::Normal);
     QApplication::setFont(font);
 }
 

@@ -5,7 +5,7 @@
 #include "windows/form_window.h"
 
 class PictureBox;
-class QLineEdit;
+class TextBox;
 class QPushButton;
 
 // The calculator window.
@@ -30,6 +30,6 @@ private:
     void ShowTableRecord(std::int16_t& counter, const std::int16_t& target);
 
     PictureBox* Picture1;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
+    TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
     QPushButton *Command1, *Command2, *Command3, *Command4;
 };

@@ -1,16 +1,14 @@
 #include "windows/form2.h"
 
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <optional>
 
 #include "app/run_state.h"
-#include "store/file_name.h"
 #include "store/thermistor_db.h"
 #include "windows/connect_handler.h"
 #include "windows/details_display.h"
-#include "windows/entry_failure.h"
+#include "windows/failure_report.h"
 #include "windows/form1.h"
 #include "windows/form2_layout.h"
 #include "windows/form_registry.h"
@@ -19,10 +17,11 @@
 #include "windows/picture_box.h"
 #include "windows/pictures.h"
 #include "windows/temperature_step.h"
+#include "windows/text_box.h"
 
 namespace {
 
-std::string Utf8(const QLineEdit* box)
+std::string Utf8(const TextBox* box)
 {
     return box->text().toStdString();
 }
@@ -39,15 +38,15 @@ Form2::Form2() : FormWindow(FormName, QStringLiteral("热敏电阻       澄衡"
     SetBackgroundPicture(EntryBackground());
     BuildControls(Form2Layout());
 
-    Text1 = Control<QLineEdit>("Text1");
-    Text2 = Control<QLineEdit>("Text2");
-    Text3 = Control<QLineEdit>("Text3");
-    Text4 = Control<QLineEdit>("Text4");
-    Text5 = Control<QLineEdit>("Text5");
-    Text6 = Control<QLineEdit>("Text6");
-    Text7 = Control<QLineEdit>("Text7");
-    Text8 = Control<QLineEdit>("Text8");
-    Text9 = Control<QLineEdit>("Text9");
+    Text1 = Control<TextBox>("Text1");
+    Text2 = Control<TextBox>("Text2");
+    Text3 = Control<TextBox>("Text3");
+    Text4 = Control<TextBox>("Text4");
+    Text5 = Control<TextBox>("Text5");
+    Text6 = Control<TextBox>("Text6");
+    Text7 = Control<TextBox>("Text7");
+    Text8 = Control<TextBox>("Text8");
+    Text9 = Control<TextBox>("Text9");
     Picture1 = Control<PictureBox>("Picture1");
     Command3 = Control<QPushButton>("Command3");
 
@@ -80,7 +79,7 @@ void Form2::Load()
         ShowRecord(*shown);
 }
 
-void Form2::EnterMovesTo(QLineEdit* next, std::int16_t keyCode)
+void Form2::EnterMovesTo(TextBox* next, std::int16_t keyCode)
 {
     if (keyCode == EnterKeyCode)
         next->setFocus();
@@ -90,11 +89,7 @@ void Form2::Text7KeyUp(std::int16_t keyCode)
 {
     if (keyCode != EnterKeyCode)
         return;
-    try {
-        AppendThermistorRecord(RecordOfBoxes());
-    } catch (const FieldRefused& refused) {
-        throw EntryBoxFailure(refused.field(), refused.what());
-    }
+    AppendThermistorRecord(RecordOfBoxes());
     Text8->setFocus();
 }
 
@@ -113,25 +108,13 @@ void Form2::Text9KeyPress(int character)
     if (character != EnterCharacter)
         return;
     const std::string tableFileName = TableFileNameFor(Utf8(Text7));
-    const TableRow row{Utf8(Text8), Utf8(Text9)};
-
-    // Everything that can fail is checked before the row goes to disk, so that a row is either
-    // stored with the temperature stepped or not stored at all.
+    // Checked before the row goes to disk: a row is stored with the temperature stepped, or not at all.
     const std::optional<QString> next = NextTemperature(Text8->text(), QLocale::system());
     if (!next)
-        throw EntryBoxFailure("Temperature", "“" + row.Temperature + "” is not a number in the system's number format");
-    try {
-        RequirePlainFileName(tableFileName, "for appending");
-    } catch (const std::runtime_error& refused) {
-        throw EntryBoxFailure("Model", refused.what());
-    }
-    try {
-        AppendTableRow(tableFileName, row);
-    } catch (const FieldRefused& refused) {
-        throw EntryBoxFailure(refused.field(), refused.what());
-    }
+        throw TemperatureNotANumber();
+    AppendTableRow(tableFileName, {Utf8(Text8), Utf8(Text9)});
 
-    Text8->setText(*next);
+    Text8->SetText(*next);
     Text9->clear();
     Text9->setFocus();
     Module1::TableFileName = tableFileName;
@@ -152,11 +135,11 @@ ThermistorRecord Form2::RecordOfBoxes() const
 
 void Form2::ShowRecord(const ThermistorRecord& record)
 {
-    Text1->setText(FromUtf8(record.Maker));
-    Text2->setText(FromUtf8(record.ContactAddress));
-    Text3->setText(FromUtf8(record.Postcode));
-    Text4->setText(FromUtf8(record.Telephone));
-    Text5->setText(FromUtf8(record.ContactPerson));
-    Text6->setText(FromUtf8(record.NominalResistance));
-    Text7->setText(FromUtf8(record.Model));
+    Text1->SetText(FromUtf8(record.Maker));
+    Text2->SetText(FromUtf8(record.ContactAddress));
+    Text3->SetText(FromUtf8(record.Postcode));
+    Text4->SetText(FromUtf8(record.Telephone));
+    Text5->SetText(FromUtf8(record.ContactPerson));
+    Text6->SetText(FromUtf8(record.NominalResistance));
+    Text7->SetText(FromUtf8(record.Model));
 }

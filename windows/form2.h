@@ -5,7 +5,7 @@
 #include "windows/form_window.h"
 
 class PictureBox;
-class QLineEdit;
+class TextBox;
 class QPushButton;
 struct ThermistorRecord;
 
@@ -20,7 +20,7 @@ public:
     void Load() override;
 
 private:
-    void EnterMovesTo(QLineEdit* next, std::int16_t keyCode);
+    void EnterMovesTo(TextBox* next, std::int16_t keyCode);
     void Text7KeyUp(std::int16_t keyCode);
     void Text8KeyUp(std::int16_t keyCode);
     void Text9KeyPress(int character);
@@ -29,7 +29,7 @@ private:
     ThermistorRecord RecordOfBoxes() const;
     void ShowRecord(const ThermistorRecord& record);
 
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
+    TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
     PictureBox* Picture1;
     QPushButton* Command3;
 };

@@ -8,6 +8,7 @@
 
 namespace {
 
+// The form in use comes last.
 std::vector<FormWindow*>& Loaded()
 {
     static std::vector<FormWindow*> forms;
@@ -45,11 +46,26 @@ void ForgetForm(FormWindow* form)
     std::erase(Loaded(), form);
 }
 
+FormWindow* FormInUse()
+{
+    return Loaded().empty() ? nullptr : Loaded().back();
+}
+
+void NoteFormInUse(FormWindow* form)
+{
+    if (std::erase(Loaded(), form) > 0)
+        Loaded().push_back(form);
+}
+
 void PresentForm(FormWindow* form)
 {
+    // The desktop activates it only later; a failure of its Load is reported before that.
+    NoteFormInUse(form);
     // A window that is newly shown is in front already.
-    if (form->isVisible())
+    if (form->isVisible()) {
+        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
         form->raise();
+    }
     form->show();
     form->activateWindow();
 }

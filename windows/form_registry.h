@@ -12,7 +12,10 @@ FormWindow* FindForm(std::string_view formName);
 bool AnyFormLoaded();
 void RegisterForm(FormWindow* form);
 void ForgetForm(FormWindow* form);
-// Shows a loaded form, never modal and never owned, and brings it to the front.
+// The form last presented or activated; none when no form is loaded.
+FormWindow* FormInUse();
+void NoteFormInUse(FormWindow* form);
+// Shows a loaded form, never modal and never owned, restores it and brings it to the front.
 void PresentForm(FormWindow* form);
 void UnloadForm(std::string_view formName);
 void UnloadAllForms();

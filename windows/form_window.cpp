@@ -33,6 +33,13 @@ void FormWindow::SetBackgroundPicture(QImage picture)
     update();
 }
 
+void FormWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        NoteFormInUse(this);
+    QWidget::changeEvent(event);
+}
+
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);

@@ -25,6 +25,7 @@ protected:
     // Drawn once at its own size from the top-left corner of the client area, clipped.
     void SetBackgroundPicture(QImage picture);
 
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

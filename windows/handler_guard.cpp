@@ -1,6 +1,5 @@
 #include "windows/handler_guard.h"
 
-#include <QLineEdit>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -8,6 +7,7 @@
 #include "windows/failure_report.h"
 #include "windows/form_registry.h"
 #include "windows/program_end.h"
+#include "windows/text_box.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void RunHandler(const std::function<void()>& handler) noexcept
     EndProgramIfNoWindowLeft();
 }
 
-void SetTextRethrowingFailure(QLineEdit* box, const QString& text)
+void SetTextRethrowingFailure(TextBox* box, const QString& text)
 {
     // Counted as a handler, so that the change handler parks its failure instead of reporting it.
     struct Nested {
@@ -55,7 +55,7 @@ void SetTextRethrowingFailure(QLineEdit* box, const QString& text)
         Nested() { ++depth; }
         ~Nested() { --depth; }
     } nested;
-    box->setText(text);
+    box->SetText(text);
     std::exception_ptr failure = std::exchange(parked, nested.outer);
     if (failure)
         std::rethrow_exception(failure);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class QLineEdit;
+class TextBox;
 class QString;
 
 // Every call from the toolkit into the program's own code goes through RunHandler: a failure
@@ -11,7 +11,7 @@ class QString;
 void RunHandler(const std::function<void()>& handler) noexcept;
 
 // Sets a box's text; a failure of the box's change handler is thrown on here, to the caller.
-void SetTextRethrowingFailure(QLineEdit* box, const QString& text);
+void SetTextRethrowingFailure(TextBox* box, const QString& text);
 
 // True while a handler runs.
 bool InsideHandler();

@@ -20,18 +20,25 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) {
-                const std::int16_t code = KeyCodeOf(*key);
-                RunHandler([this, code] { handler_(code); });
-            }
-        }
+        if (event->type() == QEvent::FocusOut)
+            enterPressedHere_ = false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.isAutoRepeat())
+            return false;
+
+        const std::int16_t code = KeyCodeOf(key);
+        if (event->type() == QEvent::KeyPress)
+            enterPressedHere_ |= code == EnterKeyCode;
+        else if (code != EnterKeyCode || std::exchange(enterPressedHere_, false))
+            RunHandler([this, code] { handler_(code); });
         return false;
     }
 
 private:
     std::function<void(std::int16_t)> handler_;
+    bool enterPressedHere_ = false;
 };
 
 class KeyPressFilter : public QObject {

@@ -1,17 +1,15 @@
 #include "windows/layout.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "windows/fonts.h"
+#include "windows/frame.h"
 #include "windows/list_box.h"
 #include "windows/picture_box.h"
+#include "windows/text_box.h"
 #include "windows/twips.h"
 
 namespace {
@@ -33,10 +31,8 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         return label;
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(parent);
-        box->setMaxLength(std::numeric_limits<int>::max());
-        const QSignalBlocker noChange(box);
-        box->setText(caption);
+        auto* box = new TextBox(parent);
+        box->SetText(caption);
         box->setAlignment((row.align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         return box;
     }
@@ -47,7 +43,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         return button;
     }
     case ControlKind::Frame:
-        return new QGroupBox(caption, parent);
+        return new Frame(caption, parent);
     case ControlKind::PictureBox:
         return new PictureBox(parent);
     case ControlKind::ListBox:

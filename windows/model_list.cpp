@@ -4,12 +4,11 @@
 #include <QString>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
-#include <system_error>
 
 #include "app/run_state.h"
 #include "calc/checked_int16.h"
 #include "store/thermistor_db.h"
+#include "windows/failure_report.h"
 #include "windows/form1.h"
 #include "windows/form_registry.h"
 #include "windows/list_box.h"
@@ -26,14 +25,12 @@ void Form3::Load()
     try {
         ReadThermistorRecords([this](const ThermistorRecord& record, std::uint64_t) {
             if (List1->count() == MostItems)
-                throw std::overflow_error("overflow: the list holds at most 32767 models; \"remin\" has more");
+                throw TooManyModels();
             List1->addItem(QString::fromStdString(record.Model));
             return Visit::GoOn;
         });
-    } catch (const std::system_error& failure) {
+    } catch (const FileMissing&) {
         // No "remin" yet is a database without records: the first append creates the file.
-        if (failure.code() != std::errc::no_such_file_or_directory)
-            throw;
     }
 }
 

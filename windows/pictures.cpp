@@ -98,7 +98,7 @@ QImage SeaPhotograph()
                                      {qRgb(40, 190, 190), qRgb(10, 95, 120)},       // sea
                                      {qRgb(60, 105, 55), qRgb(150, 140, 95)},       // island
                                      {qRgb(225, 205, 160), qRgb(170, 145, 105)}}},  // beach
-                                   0.45);
+                                   0);  // faded under the sketch, towards the theme's background
     const double horizon = size * 0.42;
     const auto island = Columns(size, [](int x) {
         return 34 * std::max(0.0, 1 - std::pow((x - 300.0) / 70, 2)) + 10 * std::max(0.0, 1 - std::pow((x - 345.0) / 30, 2));

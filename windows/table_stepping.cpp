@@ -1,13 +1,13 @@
 // The calculator's stepping through the table in use: its Load and the two step buttons.
 #include "windows/form1.h"
 
-#include <QLineEdit>
 #include <QString>
 
 #include "app/run_state.h"
 #include "calc/checked_int16.h"
 #include "store/thermistor_db.h"
 #include "windows/handler_guard.h"
+#include "windows/text_box.h"
 
 void Form1::Load()
 {
@@ -23,7 +23,7 @@ void Form1::ShowTableRecord(std::int16_t& counter, const std::int16_t& target)
     if (Module1::TableMode != 1)
         return;
     ReadTableRows(Module1::TableFileName, [&](const TableRow& row, std::uint64_t) {
-        Text8->setText(QString::fromStdString(row.Temperature));
+        Text8->SetText(QString::fromStdString(row.Temperature));
         SetTextRethrowingFailure(Text3, QString::fromStdString(row.Resistance));
         if (counter == target)
             return Visit::Stop;

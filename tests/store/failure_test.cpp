@@ -46,7 +46,7 @@ TEST_P(RefusalTest, NamesTheFieldAndLeavesTheFileUnchanged)
             refusal.append();
             ADD_FAILURE() << "the append was not refused";
         } catch (const FieldRefused& failure) {
-            EXPECT_EQ(failure.field(), refusal.field);
+            EXPECT_EQ(failure.field, refusal.field);
             EXPECT_THAT(failure.what(), HasSubstr("\"" + refusal.fileName + "\""));
             EXPECT_THAT(failure.what(), HasSubstr("field " + refusal.field + " "));
             EXPECT_THAT(failure.what(), HasSubstr(refusal.reason));

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +40,7 @@ struct SizeLimit {
     std::string fileName;
     long room;            // bytes the limit leaves after the file's present end
     std::string cause;    // in the failure's message
+    std::string lineEnd = "\r\n";
 
     friend std::ostream& operator<<(std::ostream& out, const SizeLimit& param) { return out << param.name; }
 };
@@ -47,9 +50,8 @@ class SizeLimitTest : public StoreTestWithParam<SizeLimit> {};
 TEST_P(SizeLimitTest, FailedAppendLeavesTheFileAsItWas)
 {
     const SizeLimit& limit = GetParam();
-    const std::string before = limit.fileName == "remin"
-        ? "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\"\r\n"
-        : "\"20\",\"1\"\r\n";
+    const std::string before =
+        (limit.fileName == "remin" ? R"("a","b","c","d","e","f","g")" : R"("20","1")") + limit.lineEnd;
     WriteBytes(limit.fileName, before);
     const int status = InChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -77,9 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
     Appends, SizeLimitTest,
     testing::Values(SizeLimit{"TableAtTheLimit", "WUKUN_T", 0, "File too large"},
                     SizeLimit{"TableCutShort", "WUKUN_T", 5, "cut short after 5 of"},
+                    SizeLimit{"UnendedTableCutShort", "WUKUN_T", 5, "cut short after 5 of", ""},
                     SizeLimit{"ReminAtTheLimit", "remin", 0, "File too large"},
                     SizeLimit{"ReminCutShort", "remin", 11, "cut short after 11 of"}),
     NameOfParam{});
+
+TEST_F(StoreTest, AppendUnderWayElsewhereIsNotTakenForAnUnendedLine)
+{
+    const std::string halfALine = "\"20\",\"1";
+    WriteBytes("WUKUN_T", halfALine);
+    const int otherWriter = open("WUKUN_T", O_WRONLY | O_APPEND);
+    ASSERT_EQ(flock(otherWriter, LOCK_EX), 0);
+    // This writer never finishes, so the append gives up rather than wait for ever.
+    EXPECT_THROW(AppendTableRow("WUKUN_T", {"21", "2"}), FileError);
+    close(otherWriter);
+    EXPECT_EQ(ReadBytes("WUKUN_T"), halfALine);
+}
 
 TEST_F(StoreTest, ConcurrentAppendsNeverInterleave)
 {

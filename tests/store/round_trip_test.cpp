@@ -130,11 +130,16 @@ TEST_F(StoreTest, AppendsCreateMissingFiles)
     EXPECT_EQ(ReadAllRecords().size(), 1u);
 }
 
-TEST_F(StoreTest, AppendLeavesEarlierBytesAsTheyWere)
+TEST_F(StoreTest, AppendLeavesEarlierBytesAndStartsALineOfItsOwn)
 {
-    WriteBytes("WUKUN_e", "hand,edited"); // no line end: the new line follows it directly
-    AppendTableRow("WUKUN_e", {"1", "2"});
-    EXPECT_EQ(ReadBytes("WUKUN_e"), "hand,edited\"1\",\"2\"\r\n");
+    const std::pair<std::string, std::string> beforeAndPutBetween[] = {
+        {"\"20\",\"12.5\"", "\r\n"}, {"hand,edited", "\r\n"}, {"20,1\r\n", ""}, {"20,1\n", ""}, {"20,1\r", ""}, {"", ""},
+    };
+    for (const auto& [before, between] : beforeAndPutBetween) {
+        WriteBytes("WUKUN_e", before);
+        AppendTableRow("WUKUN_e", {"1", "2"});
+        EXPECT_EQ(ReadBytes("WUKUN_e"), before + between + "\"1\",\"2\"\r\n");
+    }
 }
 
 TEST(TableFileNameFor, PrefixesTheModelUnchanged)

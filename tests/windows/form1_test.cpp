@@ -84,6 +84,7 @@ private slots:
         QTest::newRow("code 25500 keeps the high digit") << "5" << "-9.9" << "10" << " 25500" << " 500.000000000002" << "keeps" << "C";
         QTest::newRow("negative code -128") << "5" << "3" << "-1" << "-128" << "-2.5" << "-8" << " 0";
         QTest::newRow("negative code -1") << "5" << "256" << "-1" << "-1" << "-.0196078431372549" << "-1" << "F";
+        QTest::newRow("high digit wider than its box") << "5" << "-1.1" << "1.09" << "-27795" << "-545" << "-1738" << "D";
         QTest::newRow("text after the number is ignored") << "5" << "5.1" << "10k" << " 169" << " 3.3112582781457" << "A" << " 9";
     }
 
@@ -114,7 +115,20 @@ private slots:
         QCOMPARE(box("Text7")->text(), voltage);
         QCOMPARE(box("Text5")->text(), high == QLatin1String("keeps") ? QStringLiteral("Q") : high);
         QCOMPARE(box("Text4")->text(), low);
+        for (const char* name : {"Text4", "Text5", "Text6", "Text7"})
+            QVERIFY2(ShowsPosition(box(name), 0) && ShowsPosition(box(name), box(name)->text().size()), name);
         QCOMPARE(env->failures, QStringList());
+    }
+
+    void outputIsDrawnNarrowerOnlyWhileItIsTooWide()
+    {
+        RetypeText(box("Text3"), "5.1");
+        const QImage ordinary = box("Text7")->grab().toImage();
+        QCOMPARE(box("Text7")->fontMetrics().horizontalAdvance("2.5"), form->fontMetrics().horizontalAdvance("2.5"));
+        RetypeText(box("Text3"), "0.00001");
+        QVERIFY(ShowsPosition(box("Text7"), 0));
+        RetypeText(box("Text3"), "5.1");
+        QCOMPARE(box("Text7")->grab().toImage(), ordinary);
     }
 
     void failureIsReportedAndChangesNoOutput_data()
@@ -124,9 +138,10 @@ private slots:
         QTest::addColumn<QString>("lastKey");
         QTest::addColumn<QString>("named");
 
-        QTest::newRow("pull-up -10, thermistor 10: division by zero") << "10" << "-1" << "0" << "division by zero";
-        QTest::newRow("pull-up -9.99, thermistor 10: code overflow") << "10" << "-9.9" << "9" << "overflow";
-        QTest::newRow("both empty: 0 / 0 overflow") << "" << "5" << "" << "overflow";
+        QTest::newRow("pull-up -10, thermistor 10: division by zero") << "10" << "-1" << "0" << "除数为零";
+        QTest::newRow("pull-up -9.99, thermistor 10: code overflow") << "10" << "-9.9" << "9" << "溢出：转换结果";
+        QTest::newRow("both empty: 0 / 0 overflow") << "" << "5" << "" << "溢出：上拉电阻和热敏电阻的阻值都是零";
+        QTest::newRow("pull-up 1E400: beyond the doubles") << "10" << "1E40" << "0" << "溢出：数值太大";
     }
 
     void failureIsReportedAndChangesNoOutput()
@@ -268,6 +283,29 @@ private slots:
             // Outlines only: the photograph shows inside.
             QVERIFY2(at(r.left + 30, r.top + 30) != (ink & 0xffffff), r.name);
         }
+    }
+
+    void sketchStandsOutInLightAndDarkThemes()
+    {
+        auto* picture = Find<PictureBox>(form, "Picture1");
+        for (const auto& [background, ink] : {std::pair{0xefefef, 0x000000}, {0x353535, 0xeeeeec}}) {
+            QPalette theme{QColor(background)};
+            theme.setColor(QPalette::WindowText, QColor(ink));
+            form->setPalette(theme);
+            const QImage image = picture->grab().toImage();
+            // Down the left edge, beside the wires: sky, sea and beach.
+            for (int y = 5; y < image.height() - 5; ++y)
+                QVERIFY(qAbs(qGray(image.pixel(20, y)) - qGray(ink)) > 100);
+        }
+    }
+
+    void frameHasItsCaptionInTheTopEdgeOfAnEtchedBorder()
+    {
+        auto* frame = Find<QWidget>(form, "Frame1");
+        const QImage image = frame->grab().toImage();
+        const QPoint besideCaption(frame->width() - 10, frame->fontMetrics().height() / 2);
+        QCOMPARE(image.pixel(besideCaption), frame->palette().dark().color().rgb());
+        QCOMPARE(image.pixel(besideCaption + QPoint(0, 1)), frame->palette().light().color().rgb());
     }
 
     void exitClosesEveryWindowAndEnds()

@@ -137,6 +137,21 @@ private slots:
             SaveGrab(details, QStringLiteral("Form2-details"));
     }
 
+    void nothingChosenAndNoDatabaseYetIsNoFailure()
+    {
+        QVERIFY(QFile::remove("remin"));
+        openCalculator(12, 0, 0);
+        verifyShown(clickDetails(), -1);
+        QCOMPARE(env->failures, QStringList());
+    }
+
+    void longTextShowsFromItsStart()
+    {
+        WriteFileBytes("remin", "maker," + QByteArray(200, 'a') + ",,,,,model\r\n");
+        openCalculator(12, 0, 0);
+        QVERIFY(ShowsPosition(Find<QLineEdit>(clickDetails(), "Text2"), 0));
+    }
+
     void skipRoadOpensNothing()
     {
         WriteFileBytes("remin", Database("three records"));
@@ -194,7 +209,7 @@ private slots:
         QTest::addColumn<int>("selectedIndex");
         QTest::addColumn<int>("shown");
 
-        QTest::newRow("no database file") << "missing" << 0 << 0 << -1;
+        QTest::newRow("a model chosen, but no database file") << "missing" << 10 << 0 << -1;
         QTest::newRow("damaged record on the way to the last") << "damaged after two" << 0 << 0 << 1;
         QTest::newRow("damaged record before the chosen one") << "damaged after two" << 10 << 5 << 1;
     }

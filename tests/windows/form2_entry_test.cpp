@@ -256,6 +256,28 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("Text2"));
     }
 
+    // An input method or a message box took the press; held on, the key repeats into the box.
+    void enterPressedElsewhereDoesNothing()
+    {
+        for (const char* name : {"Text1", "Text7", "Text8"}) {
+            typeInto(name, "12");
+            ReleaseKey(window, Qt::Key_Return);
+            qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+            ReleaseKey(window, Qt::Key_Return);
+
+            // Nor does a press count whose own release went to another control.
+            PressKey(window, Qt::Key_Return);
+            QTest::mouseClick(Find<QWidget>(form, "Picture1"), Qt::LeftButton);
+            ReleaseKey(window, Qt::Key_Return);
+            QTest::mouseClick(box(name), Qt::LeftButton);
+            ReleaseKey(window, Qt::Key_Return);
+
+            QCOMPARE(FocusName(), name);
+            QCOMPARE(box(name)->text(), "12");
+        }
+        QCOMPARE(FileBytes("remin"), QByteArray());
+    }
+
     void otherKeysInTheChainOnlyEdit()
     {
         typeInto("Text2", QStringLiteral("abc"));
@@ -451,18 +473,18 @@ private slots:
         QTest::addColumn<QString>("named");
 
         const QString otherSeparator = QLocale::system().decimalPoint() == QLatin1String(".") ? "," : ".";
-        QTest::newRow("record: double quote in the maker") << "Text1" << "A\"B" << "Text7" << "“生产厂家”（Text1）";
-        QTest::newRow("record: double quote in the postcode") << "Text3" << "1\"" << "Text7" << "“邮编”（Text3）";
-        QTest::newRow("record: model outside code page 936") << "Text7" << "MF\U0001F642" << "Text7" << "“热敏电阻的型号”（Text7）";
+        QTest::newRow("record: double quote in the maker") << "Text1" << "A\"B" << "Text7" << "“生产厂家”";
+        QTest::newRow("record: double quote in the postcode") << "Text3" << "1\"" << "Text7" << "“邮编”";
+        QTest::newRow("record: model outside code page 936") << "Text7" << "MF\U0001F642" << "Text7" << "“热敏电阻的型号”";
         QTest::newRow("record: nominal resistance outside code page 936") << "Text6" << "10\u20A9" << "Text7"
-                                                                         << "“在25度时的标称电阻”（Text6）";
-        QTest::newRow("row: double quote in the resistance") << "Text9" << "1\"2" << "Text9" << "“热敏电阻的阻值”（Text9）";
-        QTest::newRow("row: resistance outside code page 936") << "Text9" << "\U0001F642" << "Text9" << "“热敏电阻的阻值”（Text9）";
-        QTest::newRow("row: model with a path separator") << "Text7" << "MF/52" << "Text9" << "“热敏电阻的型号”（Text7）";
-        QTest::newRow("row: empty temperature") << "Text8" << "" << "Text9" << "“温度”（Text8）";
-        QTest::newRow("row: temperature no number") << "Text8" << "2x" << "Text9" << "“温度”（Text8）";
+                                                                         << "“在25度时的标称电阻”";
+        QTest::newRow("row: double quote in the resistance") << "Text9" << "1\"2" << "Text9" << "“热敏电阻的阻值是”";
+        QTest::newRow("row: resistance outside code page 936") << "Text9" << "\U0001F642" << "Text9" << "“热敏电阻的阻值是”";
+        QTest::newRow("row: model with a path separator") << "Text7" << "MF/52" << "Text9" << "“热敏电阻的型号”";
+        QTest::newRow("row: empty temperature") << "Text8" << "" << "Text9" << "“当温度在…度时”";
+        QTest::newRow("row: temperature no number") << "Text8" << "2x" << "Text9" << "“当温度在…度时”";
         QTest::newRow("row: temperature with the other separator") << "Text8" << "20" + otherSeparator + "5" << "Text9"
-                                                                   << "“温度”（Text8）";
+                                                                   << "“当温度在…度时”";
     }
 
     void refusedEntryKeepsFilesAndBoxes()
@@ -575,6 +597,7 @@ private slots:
         form = nullptr;
         QVERIFY(!LoadedForm<Form2>());
         QCOMPARE(env->failures.size(), 1);
+        QVERIFY(env->failures.front().contains("还没有输入分度表"));
         QVERIFY(WaitShownAndActive(LoadedForm<Form1>()));
         QCOMPARE(Module1::ScreenState, std::int16_t{12});
         QCOMPARE(Module1::TableMode, std::int16_t{1});

@@ -2,17 +2,21 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
 
+#include "calc/overflow.h"
+#include "store/failures.h"
 #include "window_test_support.h"
 #include "windows/connect_handler.h"
 #include "windows/failure_report.h"
 #include "windows/form_registry.h"
 #include "windows/form_window.h"
 #include "windows/handler_guard.h"
+#include "windows/text_box.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ public:
     {
         ++loads;
         if (failLoad)
-            throw std::runtime_error("cannot open \"remin\": no such file");
+            throw FileMissing("remin");
     }
     QLineEdit* box;
 };
@@ -45,14 +49,14 @@ public:
 
 // A box whose change handler fails on the text "bad", as a conversion would.
 struct FailingBox {
-    QLineEdit box;
+    TextBox box;
     QStringList seen;
     FailingBox()
     {
         ConnectHandler(&box, &QLineEdit::textChanged, &box, [this] {
             seen << box.text();
             if (box.text() == QLatin1String("bad"))
-                throw std::overflow_error("overflow");
+                throw Overflow(Overflow::Cause::NumberTooLarge);
         });
     }
 };
@@ -87,6 +91,16 @@ private slots:
         QVERIFY(shown->isVisible());
         QVERIFY(!shown->isModal());
         QVERIFY(!shown->parentWidget());
+    }
+
+    void showingAMinimisedFormRestoresIt()
+    {
+        ProbeForm* form = OpenForm<ProbeForm>();
+        for (const Qt::WindowState before : {Qt::WindowNoState, Qt::WindowMaximized}) {
+            form->setWindowState(before | Qt::WindowMinimized);
+            OpenForm<ProbeForm>();
+            QCOMPARE(form->windowState(), before);
+        }
     }
 
     void closingDiscardsTheFormAndItsTexts()
@@ -166,7 +180,7 @@ private slots:
         QCOMPARE(failing.seen, (QStringList{"1", "bad"}));
         QCOMPARE(failing.box.text(), QStringLiteral("bad"));
         QCOMPARE(env->failures.size(), 1);
-        QVERIFY(env->failures.front().contains(QLatin1String("overflow")));
+        QVERIFY(env->failures.front().contains("溢出"));
     }
 
     void changeFailureOutsideAHandlerIsThrownToTheCaller()
@@ -202,52 +216,42 @@ private slots:
         QCOMPARE(env->failures.size(), 1);
     }
 
-    void failureMessagesNameTheFailure_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("overflow") << 0 << "溢出：overflow";
-        QTest::newRow("division by zero") << 1 << "除数为零：division by zero";
-        QTest::newRow("file") << 2 << "出错：cannot open \"WUKUN_X\" for reading";
-    }
-
+    // Those that no window test can bring about; the others are checked where they arise.
     void failureMessagesNameTheFailure()
     {
-        QFETCH(int, kind);
-        QFETCH(QString, named);
-        std::exception_ptr failure;
-        if (kind == 0)
-            failure = std::make_exception_ptr(std::overflow_error("overflow"));
-        else if (kind == 1)
-            failure = std::make_exception_ptr(std::domain_error("division by zero"));
-        else
-            failure = std::make_exception_ptr(std::runtime_error("cannot open \"WUKUN_X\" for reading"));
-        QCOMPARE(FailureMessage(failure), named);
+        const std::pair<std::exception_ptr, QString> messages[] = {
+            {std::make_exception_ptr(FileError("WUKUN_%1", FileStep::OpenForAppending, EACCES)),
+             "无法写入文件“WUKUN_%1”：没有权限。"},
+            {std::make_exception_ptr(FileError("remin", FileStep::Read, ESTALE)), "无法读取文件“remin”：系统错误 116。"},
+            {std::make_exception_ptr(AppendCutShort("remin", 5, 22, false)),
+             "无法写入文件“remin”：磁盘已满或文件已达到大小上限，请手工删去文件末尾不完整的一行。"},
+            {std::make_exception_ptr(std::logic_error("for developers")), "发生意外错误，操作没有完成。"},
+        };
+        for (const auto& [failure, message] : messages)
+            QCOMPARE(FailureMessage(failure), message);
     }
 
-    void theRealMessageBoxShowsTheFailure()
+    void theRealMessageBoxShowsTheFailureOverTheWindowInUse()
     {
         SetFailureReporter({});
-        RunHandler([] { OpenForm<ProbeForm>(); });
-        FailingBox failing;
-        QString shownText;
-        QTimer closer;
-        closer.setInterval(20);
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shownText = box->text();
-                box->accept();
-            }
+        ProbeForm* inUse = OpenForm<ProbeForm>();
+        QVERIFY(WaitShownAndActive(OpenForm<OtherForm>()));
+        inUse->activateWindow();
+        QVERIFY(WaitShownAndActive(inUse));
+
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->accept();
+            shown = true;
+            QCOMPARE(box->text(), "找不到文件“WUKUN_<b>X”：这个型号还没有输入分度表。");
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->parentWidget(), inUse);
+            QVERIFY(box->button(QMessageBox::Ok)->text().startsWith("确定"));
         });
-        closer.start();
-        // Should the box never be found, the watchdog closes whatever is modal, so nothing hangs.
-        QTimer::singleShot(10000, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        QTest::keyClicks(&failing.box, QStringLiteral("bad"));
-        closer.stop();
-        QCOMPARE(shownText, QStringLiteral("溢出：overflow"));
+        RunHandler([] { throw FileMissing("WUKUN_<b>X"); });
+        QVERIFY(shown);
         QVERIFY(LoadedForm<ProbeForm>());
         QCOMPARE(env->endings, 0);
     }

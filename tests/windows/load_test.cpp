@@ -101,7 +101,7 @@ private slots:
     {
         QTest::mouseClick(Find<QPushButton>(calculator, "Command3"), Qt::LeftButton);
         QCOMPARE(env->failures.size(), 1);
-        QVERIFY2(env->failures.first().contains(QStringLiteral("overflow")), qPrintable(env->failures.first()));
+        QVERIFY2(env->failures.first().contains(QStringLiteral("溢出：行号")), qPrintable(env->failures.first()));
         QCOMPARE(Module1::RecordTarget, std::int16_t{0});
         QCOMPARE(box("Text8"), QString::number(Rows));
         QVERIFY(LoadedForm<Form1>());

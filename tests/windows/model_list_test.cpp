@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <set>
@@ -114,6 +115,7 @@ private slots:
         QTest::newRow("file order, unsorted") << true << QStringList{"NTC10K", "MF52", "B57"};
         QTest::newRow("duplicates kept") << true << QStringList{"A", "B", "A"};
         QTest::newRow("empty model is an empty item") << true << QStringList{"A", "", "B"};
+        QTest::newRow("a name wider than the list") << true << QStringList{"A", QString(100, 'W')};
         QTest::newRow("Chinese and blanks kept") << true << QStringList{"热敏 一号 ", "  x"};
     }
 
@@ -129,6 +131,7 @@ private slots:
 
         QCOMPARE(Items(list), models);
         QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
         QCOMPARE(env->failures, QStringList());
         QCOMPARE(QFile::exists(QStringLiteral("remin")), reminExists);
         verifyRunStateUntouched();
@@ -141,13 +144,13 @@ private slots:
         QTest::addColumn<QString>("lastItem");
         QTest::addColumn<QString>("named");
 
-        QTest::newRow("remin is a folder") << QByteArray() << 0 << QString() << "\"remin\" for reading";
+        QTest::newRow("remin is a folder") << QByteArray() << 0 << QString() << "无法读取文件“remin”：这是一个文件夹";
         QTest::newRow("remin ends inside record 2")
-            << RecordLine("M0") + RecordLine("M1") + "\"\",\"\",\"\"" << 2 << "M1" << "ends inside record 2";
+            << RecordLine("M0") + RecordLine("M1") + "\"\",\"\",\"\"" << 2 << "M1" << "“remin”在第 3 行中途结束";
         QByteArray tooMany;
         for (int i = 0; i <= 32767; ++i)
             tooMany += RecordLine("M" + QByteArray::number(i));
-        QTest::newRow("more records than 16-bit item numbers") << tooMany << 32767 << "M32766" << "overflow";
+        QTest::newRow("more records than 16-bit item numbers") << tooMany << 32767 << "M32766" << "溢出";
     }
 
     void unreadableReminIsReportedAndTheListKeepsWhatWasRead()
@@ -285,7 +288,7 @@ private slots:
         QCOMPARE(Module1::TableMode, std::int16_t{1});
         QCOMPARE(Module1::TableFileName, "WUKUN_" + model.toStdString());
         QCOMPARE(env->failures.size(), 1);
-        const QString named = QStringLiteral("\"WUKUN_%1\"").arg(model);
+        const QString named = QStringLiteral("“WUKUN_%1”").arg(model);
         QVERIFY2(env->failures.front().contains(named), qPrintable(env->failures.front()));
         verifyCalculatorShown();
         Form1* calculator = LoadedForm<Form1>();

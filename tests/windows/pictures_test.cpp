@@ -1,10 +1,16 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "window_test_support.h"
 #include "windows/fonts.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/form_registry.h"
 #include "windows/pictures.h"
 
 class PicturesTest : public QObject {
@@ -59,6 +65,22 @@ private slots:
         QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(shown.pixel(16, 16)), 255);
         QCOMPARE(QApplication::windowIcon().cacheKey() != 0, true);
+    }
+
+    void everyCaptionIsSeenWhateverTheDesktopFont()
+    {
+        WindowTestEnvironment env;
+        for (QWidget* form : QWidgetList{OpenForm<Form1>(), OpenForm<Form2>(), OpenForm<Form3>()}) {
+            for (const QLabel* label : form->findChildren<QLabel*>()) {
+                if (label->objectName().endsWith("_1"))
+                    continue;  // covered by the calculator's picture
+                const bool instructions = label->text().size() > 100;
+                const int room = instructions ? label->height() : label->fontMetrics().lineSpacing() + 1;
+                QVERIFY2(label->heightForWidth(label->width()) <= std::min(room, label->height()), qPrintable(label->text()));
+            }
+            for (const QPushButton* button : form->findChildren<QPushButton*>())
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 4 <= button->width(), qPrintable(button->text()));
+        }
     }
 
     void songFontAndDefaultFontShowChinese()

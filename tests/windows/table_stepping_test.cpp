@@ -252,10 +252,10 @@ private slots:
         QTest::addColumn<QString>("tableFileName");
         QTest::addColumn<QString>("named");
 
-        QTest::newRow("no table rows entered yet") << "WUKUN_absent" << "\"WUKUN_absent\"";
-        QTest::newRow("empty name") << "" << "\"\"";
-        QTest::newRow("model with a slash") << "WUKUN_a/b" << "\"WUKUN_a/b\"";
-        QTest::newRow("a folder of that name") << "WUKUN_folder" << "\"WUKUN_folder\"";
+        QTest::newRow("no table rows entered yet") << "WUKUN_absent" << "“WUKUN_absent”";
+        QTest::newRow("empty name") << "" << "还没有输入分度表";
+        QTest::newRow("model with a slash") << "WUKUN_a/b" << "“WUKUN_a/b”";
+        QTest::newRow("a folder of that name") << "WUKUN_folder" << "“WUKUN_folder”";
     }
 
     void unreadableTableIsReportedAndTheCalculatorOpens()
@@ -294,10 +294,10 @@ private slots:
 
         // -5.1 against the pull-up 5.1 divides by zero.
         const QByteArray failingRow2 = "\"20\",\"10\"\r\n\"21\",\"-5.1\"\r\n\"22\",\"1\"\r\n";
-        QTest::newRow("target row fails") << failingRow2 << "+" << "division by zero" << 1 << "21" << "-5.1" << 2 << 2;
-        QTest::newRow("row 2 fails on the way to row 3") << failingRow2 << "++" << "division by zero" << 2 << "21" << "-5.1" << 2 << 3;
-        QTest::newRow("row 2 fails on the way to the end") << failingRow2 << "-" << "division by zero" << 1 << "21" << "-5.1" << 2 << 0;
-        QTest::newRow("file ends inside row 2") << QByteArray("\"20\",\"10\"\r\n\"21\"") << "+" << "ends inside row 1" << 1 << "20" << "10" << 2 << 2;
+        QTest::newRow("target row fails") << failingRow2 << "+" << "除数为零" << 1 << "21" << "-5.1" << 2 << 2;
+        QTest::newRow("row 2 fails on the way to row 3") << failingRow2 << "++" << "除数为零" << 2 << "21" << "-5.1" << 2 << 3;
+        QTest::newRow("row 2 fails on the way to the end") << failingRow2 << "-" << "除数为零" << 1 << "21" << "-5.1" << 2 << 0;
+        QTest::newRow("file ends inside row 2") << QByteArray("\"20\",\"10\"\r\n\"21\"") << "+" << "第 2 行中途结束" << 1 << "20" << "10" << 2 << 2;
     }
 
     void failureOnTheWayEndsTheStepThere()
@@ -353,7 +353,7 @@ private slots:
         press(presses);
 
         QCOMPARE(env->failures.size(), 1);
-        QVERIFY2(env->failures.front().contains(QLatin1String("overflow")), qPrintable(env->failures.front()));
+        QVERIFY2(env->failures.front().contains("溢出：行号"), qPrintable(env->failures.front()));
         QCOMPARE(Module1::RecordTarget, start);
         QCOMPARE(Module1::RecordCounter, std::int16_t{1});
         QCOMPARE(texts({"Text8", "Text3"}), (QStringList{"20", "2.5"}));
@@ -371,7 +371,7 @@ private slots:
         press(QStringLiteral("-"));
 
         QCOMPARE(env->failures.size(), 1);
-        QVERIFY2(env->failures.front().contains(QLatin1String("overflow")), qPrintable(env->failures.front()));
+        QVERIFY2(env->failures.front().contains("溢出：行号"), qPrintable(env->failures.front()));
         QCOMPARE(Module1::RecordCounter, std::int16_t{32767});
         QCOMPARE(Module1::RecordTarget, std::int16_t{0});
         QCOMPARE(box("Text8")->text(), QStringLiteral("32767"));

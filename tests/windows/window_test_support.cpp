@@ -46,6 +46,9 @@ WindowTestEnvironment::~WindowTestEnvironment()
 
 void PrepareWindowTests()
 {
+    // As on a desktop whose font is larger than the layouts were drawn for.
+    QApplication::setFont(QFont("Sans", 11));
+    QApplication::setFont(QFont("Sans", 11), "QPushButton");
     PrepareApplication();
 }
 
@@ -68,6 +71,14 @@ void RetypeText(QLineEdit* box, const QString& text)
         QTest::keyClick(box, Qt::Key_Backspace);
     else
         QTest::keyClicks(box, text);
+}
+
+bool ShowsPosition(QLineEdit* box, qsizetype position)
+{
+    box->grab();  // a box scrolls when it is painted
+    const int y = box->height() / 2;
+    // Three pixels in, a text that fits has not yet begun or is already over.
+    return box->cursorPositionAt({3, y}) <= position && position <= box->cursorPositionAt({box->width() - 3, y});
 }
 
 QString GrabFolder()

@@ -41,6 +41,9 @@ bool WaitShownAndActive(QWidget* window);
 // (or Backspace for an empty text).
 void RetypeText(QLineEdit* box, const QString& text);
 
+// Whether the box, as it is drawn now, shows the place before the character of this index.
+bool ShowsPosition(QLineEdit* box, qsizetype position);
+
 // The folder under the build folder where the pictures of the windows go.
 QString GrabFolder();
 
