@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-arphic-uming
+    xvfb openbox xdotool
 )
 if [ "${1:-}" = "--with-fuzzing" ]; then
     packages+=(clang libclang-rt-14-dev)

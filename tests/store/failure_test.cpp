@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -156,20 +155,6 @@ TEST_F(StoreTest, DirectoryInPlaceOfAFileFails)
                       "cannot open \"WUKUN_T\" for appending: Is a directory");
     EXPECT_TRUE(std::filesystem::is_empty("remin"));
     EXPECT_TRUE(std::filesystem::is_empty("WUKUN_T"));
-}
-
-TEST_F(StoreTest, ReadOnlyFileFailsToAppend)
-{
-    WriteBytes("WUKUN_ro", existingRow);
-    ASSERT_EQ(chmod("WUKUN_ro", 0444), 0);
-    if (access("WUKUN_ro", W_OK) == 0) GTEST_SKIP() << "running with the right to write anything";
-    try {
-        AppendTableRow("WUKUN_ro", {"21", "2"});
-        ADD_FAILURE() << "no failure";
-    } catch (const std::system_error& failure) {
-        EXPECT_STREQ(failure.what(), "cannot open \"WUKUN_ro\" for appending: Permission denied");
-    }
-    EXPECT_EQ(ReadBytes("WUKUN_ro"), existingRow);
 }
 
 } // namespace

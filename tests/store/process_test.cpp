@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,28 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeLimit{"ReminAtTheLimit", "remin", 0, "File too large"},
                     SizeLimit{"ReminCutShort", "remin", 11, "cut short after 11 of"}),
     NameOfParam{});
+
+TEST_F(StoreTest, ReadOnlyFileFailsToAppend)
+{
+    const std::string before = "\"20\",\"1\"\r\n";
+    WriteBytes("WUKUN_ro", before);
+    ASSERT_EQ(chmod("WUKUN_ro", 0444), 0);
+    ASSERT_EQ(chmod(".", 0755), 0);
+    const int status = InChild([] {
+        // Root may write anything. Reading shows that it is the file that refuses, not its folder.
+        constexpr uid_t Nobody = 65534;
+        if ((geteuid() == 0 && setuid(Nobody) != 0) || !ReadBytes("WUKUN_ro"))
+            return 2;
+        try {
+            AppendTableRow("WUKUN_ro", {"21", "2"});
+        } catch (const std::system_error& failure) {
+            return failure.what() == std::string("cannot open \"WUKUN_ro\" for appending: Permission denied") ? 0 : 3;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0) << "1: no failure, 2: could not give up root, 3: another failure";
+    EXPECT_EQ(ReadBytes("WUKUN_ro"), before);
+}
 
 TEST_F(StoreTest, AppendUnderWayElsewhereIsNotTakenForAnUnendedLine)
 {

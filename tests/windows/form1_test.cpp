@@ -59,6 +59,22 @@ private slots:
         SaveGrab(form, QStringLiteral("Form1"));
     }
 
+    void layoutGivesFontsAlignmentAndUnlimitedBoxes()
+    {
+        const auto look = [this](const char* name) {
+            const QFont font = Find<QWidget>(form, name)->font();
+            return QString("%1 %2").arg(font.family()).arg(font.pointSize()) + (font.bold() ? " bold" : "") + (font.italic() ? " italic" : "");
+        };
+        QCOMPARE(look("Label4"), "宋体 15 bold italic");
+        QCOMPARE(look("Command1"), "宋体 15 bold italic");
+        QCOMPARE(look("Text1"), "宋体 15 bold");
+        QCOMPARE(look("Command2"), "宋体 9");
+        QVERIFY(box("Text4")->alignment() & Qt::AlignRight);
+        QVERIFY(box("Text5")->alignment() & Qt::AlignLeft);
+        box("Text8")->insert(QString(40000, u'1'));
+        QCOMPARE(box("Text8")->text().size(), 40000);
+    }
+
     void typedInputsGiveTheOutputs_data()
     {
         QTest::addColumn<QString>("reference");
@@ -272,6 +288,9 @@ private slots:
         auto at = [&](int xTwips, int yTwips) {
             return image.pixel(inner + QPoint(TwipsToPixels(xTwips), TwipsToPixels(yTwips))) & 0xffffff;
         };
+        // The sea is turquoise, where a box without its picture would be grey.
+        const QRgb sea = at(3000, 3600);
+        QVERIFY(qGreen(sea) > qRed(sea) + 20 && qBlue(sea) > qRed(sea) + 20);
         for (const SketchLine& line : CircuitLines()) {
             const int x = (TwipsToPixels(line.x1) + TwipsToPixels(line.x2)) / 2;
             const int y = (TwipsToPixels(line.y1) + TwipsToPixels(line.y2)) / 2;

@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -52,6 +51,13 @@ QList<ScriptKey> ParseKeys(const QString& script)
         }
     }
     return keys;
+}
+
+// CTest runs the temperature cases once more under a locale with a decimal comma. It says so apart
+// from the locale, so that the run fails if that locale does not take effect.
+bool CommaLocaleRun()
+{
+    return qEnvironmentVariableIsSet("EXPECT_DECIMAL_COMMA");
 }
 
 QByteArray RecordLine(const QByteArray& fields)
@@ -420,7 +426,26 @@ private slots:
         QCOMPARE(Module1::ScreenState, std::int16_t{2});
     }
 
-    // Run once more by CTest under a locale that writes numbers with a decimal comma.
+    void rowIsAppendedOnThePressOfEnter()
+    {
+        typeInto("Text8", "20");
+        typeInto("Text9", "12");
+        PressKey(window, Qt::Key_Return);
+        QCOMPARE(FileBytes("WUKUN_"), "\"20\",\"12\"\r\n");
+        ReleaseKey(window, Qt::Key_Return);
+        QCOMPARE(FileBytes("WUKUN_"), "\"20\",\"12\"\r\n");
+    }
+
+    void tableInUseIsThatOfTheLastRow()
+    {
+        typeInto("Text8", "20");
+        for (const std::string model : {"first", "second"}) {
+            RetypeText(box("Text7"), QString::fromStdString(model));
+            enterIn("Text9");
+            QCOMPARE(Module1::TableFileName, "WUKUN_" + model);
+        }
+    }
+
     void temperatureSequence_data()
     {
         QTest::addColumn<QString>("start");
@@ -429,13 +454,13 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("next");
 
-        const QString point = QLocale::system().decimalPoint();
         QTest::newRow("20 then 21 and 22") << "20" << true << 3 << QByteArray("20 21 22") << "23";
         QTest::newRow("007 stored as typed, then 8") << "007" << true << 2 << QByteArray("007 8") << "9";
         QTest::newRow("9 to 10") << "9" << true << 1 << QByteArray("9") << "10";
-        QTest::newRow(qPrintable("fraction 20" + point + "5 in the box")) << "20" + point + "5" << false << 2
-                                                                        << ("20" + point + "5 21" + point + "5").toUtf8()
-                                                                        << "22" + point + "5";
+        if (CommaLocaleRun())
+            QTest::newRow("fraction with a comma") << "20,5" << false << 2 << QByteArray("20,5 21,5") << "22,5";
+        else
+            QTest::newRow("fraction with a point") << "20.5" << false << 2 << QByteArray("20.5 21.5") << "22.5";
     }
 
     void temperatureSequence()
@@ -472,7 +497,7 @@ private slots:
         QTest::addColumn<QString>("enterIn");
         QTest::addColumn<QString>("named");
 
-        const QString otherSeparator = QLocale::system().decimalPoint() == QLatin1String(".") ? "," : ".";
+        const QString otherSeparator = CommaLocaleRun() ? "." : ",";
         QTest::newRow("record: double quote in the maker") << "Text1" << "A\"B" << "Text7" << "“生产厂家”";
         QTest::newRow("record: double quote in the postcode") << "Text3" << "1\"" << "Text7" << "“邮编”";
         QTest::newRow("record: model outside code page 936") << "Text7" << "MF\U0001F642" << "Text7" << "“热敏电阻的型号”";

@@ -16,6 +16,7 @@
 #include "windows/form_registry.h"
 #include "windows/handler_guard.h"
 #include "windows/list_box.h"
+#include "windows/pictures.h"
 
 namespace {
 
@@ -79,14 +80,19 @@ private slots:
 
     void instructionsDrawTheirRunsOfBlanks()
     {
-        // Drawn with the runs of blanks collapsed, the label would look the same as this one.
         auto* label = Find<QLabel>(form, "Label1");
-        QLabel collapsed(Instructions.simplified().prepend(QLatin1Char(' ')), form);
-        collapsed.setTextFormat(Qt::PlainText);
-        collapsed.setWordWrap(true);
-        collapsed.setAlignment(label->alignment());
-        collapsed.setGeometry(label->geometry());
-        QVERIFY(label->grab().toImage() != collapsed.grab().toImage());
+        const QImage drawn = label->grab().toImage();
+        label->setText(Instructions);
+        QCOMPARE(label->grab().toImage(), drawn);
+        // A label that collapsed the runs would draw this text just the same.
+        label->setText(" " + Instructions.simplified());
+        QVERIFY(label->grab().toImage() != drawn);
+    }
+
+    void landscapeIsDrawnFromTheTopLeft()
+    {
+        const QImage landscape = LandscapePhotograph().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(form->grab(landscape.rect()).toImage().convertToFormat(QImage::Format_RGB32), landscape);
     }
 
     void firstFocusAndTabOrder()

@@ -38,7 +38,14 @@ public:
         if (failLoad)
             throw FileMissing("remin");
     }
+    // Offscreen there is no stack of windows to look at.
+    bool event(QEvent* event) override
+    {
+        raised |= event->type() == QEvent::ZOrderChange;
+        return FormWindow::event(event);
+    }
     QLineEdit* box;
+    bool raised = false;
 };
 
 class OtherForm : public FormWindow {
@@ -91,6 +98,16 @@ private slots:
         QVERIFY(shown->isVisible());
         QVERIFY(!shown->isModal());
         QVERIFY(!shown->parentWidget());
+    }
+
+    void showingAShownFormBringsItToTheFront()
+    {
+        ProbeForm* behind = OpenForm<ProbeForm>();
+        QVERIFY(WaitShownAndActive(OpenForm<OtherForm>()));
+        behind->raised = false;
+        OpenForm<ProbeForm>();
+        QVERIFY(WaitShownAndActive(behind));
+        QVERIFY(behind->raised);
     }
 
     void showingAMinimisedFormRestoresIt()

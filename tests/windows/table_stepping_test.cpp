@@ -56,7 +56,6 @@ class TableSteppingTest : public QObject {
     Form1* form = nullptr;
 
     QLineEdit* box(const char* name) { return Find<QLineEdit>(form, name); }
-    QPushButton* button(const char* name) { return Find<QPushButton>(form, name); }
 
     // The calculator as the model choice opens it: a table in use, then loaded and shown.
     void openCalculator(std::int16_t tableMode = 1, const std::string& tableFileName = Table)
@@ -72,7 +71,7 @@ class TableSteppingTest : public QObject {
     void press(const QString& presses)
     {
         for (QChar c : presses)
-            QTest::mouseClick(button(c == QLatin1Char('+') ? "Command1" : "Command3"), Qt::LeftButton);
+            QTest::mouseClick(Button(form, c == QLatin1Char('+') ? "上一记录" : "下一记录"), Qt::LeftButton);
     }
 
     QStringList texts(std::initializer_list<const char*> names)
@@ -326,8 +325,8 @@ private slots:
         QCOMPARE(env->endings, 0);
 
         // Stepping back to row 1 works again.
-        while (Module1::RecordTarget != 1)
-            press(Module1::RecordTarget > 1 ? QStringLiteral("-") : QStringLiteral("+"));
+        press(QString(std::abs(target - 1), target > 1 ? u'-' : u'+'));
+        QCOMPARE(Module1::RecordTarget, 1);
         QCOMPARE(texts({"Text8", "Text3"}), (QStringList{"20", "10"}));
         QCOMPARE(outputs(), rowOneOutputs);
     }

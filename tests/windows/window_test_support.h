@@ -9,6 +9,7 @@
 #include <memory>
 
 class QLineEdit;
+class QPushButton;
 
 // What each window test needs: a fresh working folder, the run state as at program start,
 // failures collected instead of shown, and the program's ending counted instead of done.
@@ -40,6 +41,9 @@ bool WaitShownAndActive(QWidget* window);
 // Replaces a box's whole text by keyboard, as a user would: click, select all, type
 // (or Backspace for an empty text).
 void RetypeText(QLineEdit* box, const QString& text);
+
+// The button of this caption, found as a user finds it.
+QPushButton* Button(QWidget* window, const QString& caption);
 
 // Whether the box, as it is drawn now, shows the place before the character of this index.
 bool ShowsPosition(QLineEdit* box, qsizetype position);
