@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test configuration (with sanitizers) and runs every test.
+# Installs what is missing, checks the formatting, builds with sanitizers and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh --with-fuzzing
+./scripts/install-deps.sh tests bench fuzz format
+./scripts/format.sh --check
 
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTHERMISTOR_SANITIZE=ON

@@ -3,7 +3,8 @@
 
 #include "app/module1.h"
 #include "windows/application_setup.h"
-#include "windows/handler_guard.h"
+#include "windows/failure_report.h"
+#include "windows/toolkit/program.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     PrepareApplication();
-    RunHandler(&Module1::Main);
+    Program program({.reportFailure = ReportFailure});
+    program.RunHandler(&Module1::Main);
     return QApplication::exec();
 }

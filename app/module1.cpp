@@ -1,15 +1,15 @@
 #include "app/module1.h"
 
 #include "app/run_state.h"
-#include "windows/form3.h"
-#include "windows/form_registry.h"
+#include "windows/start/form3.h"
+#include "windows/toolkit/program.h"
 
 namespace Module1 {
 
 void Main()
 {
-    ScreenState = 1;
-    OpenForm<Form3>();
+    ScreenState = Screen::Started;
+    TheProgram().OpenForm<Form3>();
 }
 
 }  // namespace Module1

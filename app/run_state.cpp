@@ -2,23 +2,23 @@
 
 namespace Module1 {
 
-std::int16_t TableMode = 0;
+TableUse TableMode = TableUse::Undecided;
 std::int16_t RecordCounter = 0;
 std::int16_t RecordTarget = 0;
-std::int16_t ScreenState = 0;
+Screen ScreenState = Screen::NotStarted;
 std::int16_t SelectedIndex = 0;
-std::int16_t SelectionFlag = 0;
+Selection SelectionFlag = Selection::None;
 std::string TableFileName;
 std::string SelectedModel;
 
 void ResetRunState()
 {
-    TableMode = 0;
+    TableMode = TableUse::Undecided;
     RecordCounter = 0;
     RecordTarget = 0;
-    ScreenState = 0;
+    ScreenState = Screen::NotStarted;
     SelectedIndex = 0;
-    SelectionFlag = 0;
+    SelectionFlag = Selection::None;
     TableFileName.clear();
     SelectedModel.clear();
 }

@@ -1,11 +1,10 @@
-#include "calc/conversion.h"
-#include "calc/number_text.h"
-
 #include <benchmark/benchmark.h>
-
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include "calc/conversion.h"
+#include "calc/number_text.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 
 #include "app/module1.h"
 #include "bench/window_bench_support.h"
-#include "windows/form3.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
+#include "windows/start/form3.h"
+#include "windows/toolkit/program.h"
 
 namespace {
 
@@ -28,8 +27,8 @@ void BM_MainToStartWindowShown(benchmark::State& state)
 {
     WriteDatabase(state.range(0));
     for (auto _ : state) {
-        RunHandler(&Module1::Main);
-        WaitExposed(LoadedForm<Form3>());
+        TheProgram().RunHandler(&Module1::Main);
+        WaitExposed(TheProgram().LoadedForm<Form3>());
         state.PauseTiming();
         DiscardAllWindows();
         state.ResumeTiming();

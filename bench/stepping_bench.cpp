@@ -10,9 +10,8 @@
 #include "bench/window_bench_support.h"
 #include "calc/conversion.h"
 #include "store/thermistor_db.h"
-#include "windows/form1.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
+#include "windows/calculator/form1.h"
+#include "windows/toolkit/program.h"
 
 namespace {
 
@@ -31,10 +30,10 @@ void WriteTables()
 Form1* OpenCalculatorOn(const std::string& table)
 {
     Module1::ResetRunState();
-    Module1::TableMode = 1;
+    Module1::TableMode = TableUse::InUse;
     Module1::TableFileName = table;
-    RunHandler([] { OpenForm<Form1>(); });
-    Form1* form = LoadedForm<Form1>();
+    TheProgram().RunHandler([] { TheProgram().OpenForm<Form1>(); });
+    Form1* form = TheProgram().LoadedForm<Form1>();
     WaitExposed(form);
     QCoreApplication::processEvents();
     return form;

@@ -1,10 +1,9 @@
-#include "store/thermistor_db.h"
-
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "store/thermistor_db.h"
 
 namespace {
 
@@ -14,7 +13,8 @@ public:
     BenchDirectory()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
         path_ = pattern;
         std::filesystem::current_path(path_);
         for (const int rows : {100, 1000, 32767}) {
@@ -80,8 +80,9 @@ BENCHMARK(BM_ReadThermistorRecords)->Unit(benchmark::kMicrosecond);
 void BM_AppendTableRow(benchmark::State& state)
 {
     EnsureFiles();
-    for (auto _ : state) AppendTableRow("WUKUN_append", {"25", "10.000"});
+    for (auto _ : state)
+        AppendTableRow("WUKUN_append", {"25", "10.000"});
 }
 BENCHMARK(BM_AppendTableRow)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -11,8 +11,7 @@
 #include "app/run_state.h"
 #include "windows/application_setup.h"
 #include "windows/failure_report.h"
-#include "windows/form_registry.h"
-#include "windows/program_end.h"
+#include "windows/toolkit/program.h"
 
 int RunWindowBenchmarks(int argc, char** argv, const std::function<void()>& prepare)
 {
@@ -20,8 +19,10 @@ int RunWindowBenchmarks(int argc, char** argv, const std::function<void()>& prep
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     PrepareApplication();
-    SetFailureReporter([](const QString& message) { qWarning("%s", qPrintable(message)); });
-    SetProgramEndHook([] {});
+    const Program program({
+        .reportFailure = [](std::exception_ptr failure) { qWarning("%s", qPrintable(FailureMessage(failure))); },
+        .leave = [] {},
+    });
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
@@ -42,9 +43,8 @@ void WaitExposed(QWidget* window)
 
 void DiscardAllWindows()
 {
-    UnloadAllForms();
+    TheProgram().End();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     Module1::ResetRunState();
-    ResetProgramEnd();
 }

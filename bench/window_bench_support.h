@@ -13,5 +13,5 @@ int RunWindowBenchmarks(int argc, char** argv, const std::function<void()>& prep
 // Waits until the window is on screen.
 void WaitExposed(QWidget* window);
 
-// Closes every window and deletes it, and sets the run state and the ending back to the start.
+// Closes every window and deletes it, and sets the run state back to the start.
 void DiscardAllWindows();

@@ -1,10 +1,10 @@
 #include "calc/conversion.h"
 
-#include "calc/number_text.h"
-#include "calc/overflow.h"
-
 #include <cmath>
 #include <stdexcept>
+
+#include "calc/number_text.h"
+#include "calc/overflow.h"
 
 ConversionTexts RecomputeConversion(std::string_view reference, std::string_view pullUp, std::string_view thermistor)
 {

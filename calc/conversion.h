@@ -5,8 +5,8 @@
 #include <string_view>
 
 struct ConversionTexts {
-    std::string Code, Voltage;                           // text for Form1.Text6, Form1.Text7
-    std::optional<std::string> HighDigit, LowDigit;      // Form1.Text5, Form1.Text4; absent = box keeps its text
+    std::string Code, Voltage;                       // text for Form1.Text6, Form1.Text7
+    std::optional<std::string> HighDigit, LowDigit;  // Form1.Text5, Form1.Text4; absent = box keeps its text
 };
 
 // Reference voltage (V), pull-up and thermistor resistance (same unit) to the converter's outputs.

@@ -1,7 +1,5 @@
 #include "calc/number_text.h"
 
-#include "calc/overflow.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+
+#include "calc/overflow.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ double ReadDecimalNumber(Cursor& cursor)
         cursor.Advance();
     }
 
-    std::string digits;  // significant digits, without leading zeros
+    std::string digits;         // significant digits, without leading zeros
     std::int64_t exponent = 0;  // value = digits x 10^exponent
     bool anyDigit = false, afterPoint = false, droppedNonZero = false;
     for (;;) {
@@ -207,8 +207,8 @@ std::string FormatNumberText(double x)
 
     // "d.dddddddddddddde+XX": the size rounded to 15 significant digits.
     std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
-                                       std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x), std::chars_format::scientific, 14);
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     const std::size_t e = scientific.find('e');
     std::string digits;
@@ -218,8 +218,8 @@ std::string FormatNumberText(double x)
         digits.pop_back();
     int exponent = 0;
     const std::string_view exponentText = scientific.substr(e + 1);
-    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
-                    exponentText.data() + exponentText.size(), exponent);
+    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0), exponentText.data() + exponentText.size(),
+                    exponent);
 
     std::string text = x < 0 ? "-" : " ";
     if (exponent >= 0 && exponent <= 14) {

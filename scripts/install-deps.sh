@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when any is missing.
+# Installs the Debian packages that building and running the program needs, when any is missing.
+# Usage: scripts/install-deps.sh [tests] [bench] [fuzz] [format]   (what else to install for)
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config
-    qt6-base-dev qt6-translations-l10n
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-arphic-uming
-    xvfb openbox xdotool
-)
-if [ "${1:-}" = "--with-fuzzing" ]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n fonts-arphic-uming)
+for purpose in "$@"; do
+    case "$purpose" in
+    tests) packages+=(libgtest-dev libgmock-dev xvfb openbox xdotool) ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    fuzz) packages+=(clang libclang-rt-dev) ;;
+    format) packages+=(clang-format) ;;
+    *) echo "install-deps.sh: unknown purpose: $purpose" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

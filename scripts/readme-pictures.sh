@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh tests
 
 build=build/pictures
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTHERMISTOR_BENCH=OFF >/dev/null

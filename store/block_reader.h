@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/posix_file.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "store/posix_file.h"
 
 // Reads an open file in large blocks and hands out its bytes in order.
 class BlockReader {

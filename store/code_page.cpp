@@ -1,13 +1,10 @@
 #include "store/code_page.h"
 
-#include "store/utf8.h"
-
 #include <cerrno>
 #include <cstdio>
+#include <iconv.h>
 #include <stdexcept>
 #include <system_error>
-
-#include <iconv.h>
 
 namespace {
 
@@ -54,27 +51,34 @@ Converter& Decoder()
 
 bool IsAscii(std::string_view text)
 {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
     return true;
 }
 
-std::string CodePointName(char32_t value)
+// Why the encoder stopped at the start of rest: at a character that it has no bytes for, or at none.
+std::string WhyNotEncodable(std::string_view rest)
 {
+    wchar_t character = 0;
+    const char* in = rest.data();
+    std::size_t inLeft = rest.size();
+    char* out = reinterpret_cast<char*>(&character);
+    std::size_t outLeft = sizeof character;
+    Converter("WCHAR_T", "UTF-8").Convert(in, inLeft, out, outLeft);
+    if (outLeft > 0)
+        return "it is not valid UTF-8";
     char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(value));
-    return name;
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
+    return std::string("it holds the character ") + name + ", which code page 936 cannot encode";
 }
 
-} // namespace
+}  // namespace
 
 std::string Cp936FromUtf8(std::string_view utf8)
 {
-    if (IsAscii(utf8)) return std::string(utf8);
-    if (const std::size_t bad = FirstInvalidUtf8(utf8); bad != std::string_view::npos) {
-        throw std::invalid_argument("it is not valid UTF-8 (byte " + std::to_string(bad) + ")");
-    }
+    if (IsAscii(utf8))
+        return std::string(utf8);
     Converter& encoder = Encoder();
     encoder.Reset();
     // No character takes more bytes in code page 936 than in UTF-8.
@@ -84,10 +88,8 @@ std::string Cp936FromUtf8(std::string_view utf8)
     char* out = result.data();
     std::size_t outLeft = result.size();
     if (encoder.Convert(in, inLeft, out, outLeft) == static_cast<std::size_t>(-1)) {
-        if (errno == EILSEQ) {
-            throw std::invalid_argument("it holds the character " + CodePointName(LeadingCodePoint({in, inLeft}))
-                                        + ", which code page 936 cannot encode");
-        }
+        if (errno == EILSEQ || errno == EINVAL)
+            throw std::invalid_argument(WhyNotEncodable({in, inLeft}));
         throw std::system_error(errno, std::generic_category(), "cannot convert a text to code page 936");
     }
     result.resize(result.size() - outLeft);
@@ -110,12 +112,13 @@ void Utf8FromCp936(std::string_view cp936, std::string& out)
     char* next = out.data();
     std::size_t outLeft = out.size();
     while (inLeft > 0) {
-        if (decoder.Convert(in, inLeft, next, outLeft) != static_cast<std::size_t>(-1)) break;
-        if (errno != EILSEQ && errno != EINVAL) {
+        if (decoder.Convert(in, inLeft, next, outLeft) != static_cast<std::size_t>(-1))
+            break;
+        if (errno != EILSEQ && errno != EINVAL)
             throw std::system_error(errno, std::generic_category(), "cannot convert a text from code page 936");
-        }
         // A bad or cut-off byte sequence: replace its first byte and go on from the next one.
-        for (const char c : std::string_view(replacement, 3)) *next++ = c;
+        for (const char c : std::string_view(replacement, 3))
+            *next++ = c;
         outLeft -= 3;
         ++in;
         --inLeft;

@@ -1,16 +1,15 @@
 #include "store/posix_file.h"
 
-#include "store/failures.h"
-
 #include <cerrno>
 #include <chrono>
-#include <string_view>
-#include <thread>
-
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+
+#include "store/failures.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 #include "store/thermistor_db.h"
 
-#include "store/line_writer.h"
-#include "store/posix_file.h"
-#include "store/record_reader.h"
-
 #include <array>
+
+#include "store/line_format.h"
+#include "store/posix_file.h"
 
 namespace {
 
-const std::string recordFileName = "remin";
+const std::string RecordFileName = "remin";
 
 // A model name must not lead out of the working directory.
 void RequirePlainFileName(const std::string& name)
@@ -18,7 +17,7 @@ void RequirePlainFileName(const std::string& name)
         throw BadFileName(name);
 }
 
-} // namespace
+}  // namespace
 
 void AppendThermistorRecord(const ThermistorRecord& record)
 {
@@ -31,16 +30,16 @@ void AppendThermistorRecord(const ThermistorRecord& record)
         {"NominalResistance", record.NominalResistance},
         {"Model", record.Model},
     }};
-    AppendLine(recordFileName, FormatLine(fields, recordFileName));
+    AppendLine(RecordFileName, FormatLine(fields, RecordFileName));
 }
 
 void ReadThermistorRecords(const std::function<Visit(const ThermistorRecord&, std::uint64_t number)>& visit)
 {
     ThermistorRecord record;
-    const std::array<std::string*, 7> fields{&record.Maker, &record.ContactAddress, &record.Postcode,
-                                             &record.Telephone, &record.ContactPerson,
-                                             &record.NominalResistance, &record.Model};
-    ReadRecords(recordFileName, fields, "record", [&](std::uint64_t number) { return visit(record, number); });
+    const std::array<std::string*, 7> fields{&record.Maker,     &record.ContactAddress, &record.Postcode,
+                                             &record.Telephone, &record.ContactPerson,  &record.NominalResistance,
+                                             &record.Model};
+    ReadRecords(RecordFileName, fields, "record", [&](std::uint64_t number) { return visit(record, number); });
 }
 
 std::string TableFileNameFor(std::string_view model)
@@ -55,7 +54,8 @@ void AppendTableRow(const std::string& tableFileName, const TableRow& row)
     AppendLine(tableFileName, FormatLine(fields, tableFileName));
 }
 
-void ReadTableRows(const std::string& tableFileName, const std::function<Visit(const TableRow&, std::uint64_t number)>& visit)
+void ReadTableRows(const std::string& tableFileName,
+                   const std::function<Visit(const TableRow&, std::uint64_t number)>& visit)
 {
     RequirePlainFileName(tableFileName);
     TableRow row;

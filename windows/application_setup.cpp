@@ -4,8 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "windows/fonts.h"
 #include "windows/pictures.h"
+#include "windows/toolkit/fonts.h"
 
 namespace {
 

@@ -12,12 +12,9 @@
 
 #include "calc/overflow.h"
 #include "store/failures.h"
-#include "windows/form_registry.h"
-#include "windows/form_window.h"
+#include "windows/toolkit/program.h"
 
 namespace {
-
-std::function<void(const QString&)> customReporter;
 
 QString Quoted(const std::string& text)
 {
@@ -28,15 +25,9 @@ QString Quoted(const std::string& text)
 QString BoxOf(std::string_view field)
 {
     static const std::map<std::string_view, std::string> labels{
-        {"Maker", "生产厂家"},
-        {"ContactAddress", "联系地址"},
-        {"Postcode", "邮编"},
-        {"Telephone", "联系电话"},
-        {"ContactPerson", "联系人"},
-        {"NominalResistance", "在25度时的标称电阻"},
-        {"Model", "热敏电阻的型号"},
-        {"Temperature", "当温度在…度时"},
-        {"Resistance", "热敏电阻的阻值是"},
+        {"Maker", "生产厂家"},       {"ContactAddress", "联系地址"},   {"Postcode", "邮编"},
+        {"Telephone", "联系电话"},   {"ContactPerson", "联系人"},      {"NominalResistance", "在25度时的标称电阻"},
+        {"Model", "热敏电阻的型号"}, {"Temperature", "当温度在…度时"}, {"Resistance", "热敏电阻的阻值是"},
     };
     const auto label = labels.find(field);
     return label != labels.end() ? Quoted(label->second) + "一栏" : "有一栏";
@@ -119,11 +110,14 @@ QString Sentence(const AppendCutShort& cut)
            + (cut.takenBack ? "这一行没有保存。" : "请手工删去文件末尾不完整的一行。");
 }
 
-// A window that was just opened has no place yet to centre a message box on.
-void WaitUntilOnScreen(const QWindow* window)
+// Waits until it is on the screen: a window just opened has no place yet to centre a message box on.
+QWidget* PlacedFormInUse()
 {
     const QDeadlineTimer deadline(std::chrono::seconds(2));
-    while (window && !window->isExposed() && !deadline.hasExpired()) {
+    for (;;) {
+        QWidget* form = TheProgram().FormInUse();
+        if (!form || !form->isVisible() || form->windowHandle()->isExposed() || deadline.hasExpired())
+            return form;
         QThread::msleep(5);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -166,17 +160,8 @@ QString FailureMessage(std::exception_ptr failure)
 void ReportFailure(std::exception_ptr failure)
 {
     const QString message = FailureMessage(std::move(failure));
-    if (customReporter)
-        return customReporter(message);
-    if (const QWidget* window = FormInUse())
-        WaitUntilOnScreen(window->windowHandle());
-    QMessageBox box(QMessageBox::Critical, "热敏电阻 A/D 计算", message, QMessageBox::Ok, FormInUse());
+    QMessageBox box(QMessageBox::Critical, "热敏电阻 A/D 计算", message, QMessageBox::Ok, PlacedFormInUse());
     // The message may hold a model name, which must not be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void SetFailureReporter(std::function<void(const QString&)> reporter)
-{
-    customReporter = std::move(reporter);
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <exception>
-#include <functional>
 #include <stdexcept>
 
 // The failures that the windows find themselves; the others come from calc/ and store/.
@@ -19,7 +18,3 @@ QString FailureMessage(std::exception_ptr failure);
 
 // Shows that sentence in a message box over the window in use.
 void ReportFailure(std::exception_ptr failure);
-
-// Replaces the message box, e.g. by a test that collects the messages; an empty function
-// restores the message box.
-void SetFailureReporter(std::function<void(const QString&)> reporter);

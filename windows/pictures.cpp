@@ -93,15 +93,18 @@ double Grain(int x, int y, int seed)
 QImage SeaPhotograph()
 {
     const int size = 468;
+    // clang-format off
     QImage image = BlankPhotograph(size, size,
                                    {{{qRgb(96, 150, 205), qRgb(235, 240, 245)},     // sky
                                      {qRgb(40, 190, 190), qRgb(10, 95, 120)},       // sea
                                      {qRgb(60, 105, 55), qRgb(150, 140, 95)},       // island
                                      {qRgb(225, 205, 160), qRgb(170, 145, 105)}}},  // beach
                                    0);  // faded under the sketch, towards the theme's background
+    // clang-format on
     const double horizon = size * 0.42;
     const auto island = Columns(size, [](int x) {
-        return 34 * std::max(0.0, 1 - std::pow((x - 300.0) / 70, 2)) + 10 * std::max(0.0, 1 - std::pow((x - 345.0) / 30, 2));
+        return 34 * std::max(0.0, 1 - std::pow((x - 300.0) / 70, 2))
+               + 10 * std::max(0.0, 1 - std::pow((x - 345.0) / 30, 2));
     });
     const auto beaches = Columns(size, [size](int x) { return size - 70 + 40 * std::sin(x / 90.0) - x * 0.25; });
     for (int y = 0; y < size; ++y) {
@@ -117,7 +120,8 @@ QImage SeaPhotograph()
                 Put(image, x, y, 2, (x - 230.0) / 160 + Grain(x, y, 5) * 4);
             } else {
                 const double depth = (y - horizon) / (size - horizon);
-                const double waves = 0.08 * std::sin(x / (6 + 20 * depth) + y / 3.0) * SmoothNoise(x / 30.0, y / 8.0, 3);
+                const double waves =
+                    0.08 * std::sin(x / (6 + 20 * depth) + y / 3.0) * SmoothNoise(x / 30.0, y / 8.0, 3);
                 Put(image, x, y, 1, 0.1 + 0.8 * depth + waves + Grain(x, y, 9));
             }
         }
@@ -128,16 +132,19 @@ QImage SeaPhotograph()
 QImage LandscapePhotograph()
 {
     const int size = 468;
+    // clang-format off
     QImage image = BlankPhotograph(size, size,
                                    {{{qRgb(150, 185, 215), qRgb(245, 240, 230)},    // sky
                                      {qRgb(120, 135, 160), qRgb(175, 185, 200)},    // far hills
                                      {qRgb(150, 185, 110), qRgb(80, 125, 70)},      // meadow
                                      {qRgb(215, 190, 130), qRgb(175, 140, 90)}}},   // fields
                                    0.5);
+    // clang-format on
     const auto hillTops = Columns(size, [](int x) {
         return 190 + 30 * std::sin(x / 55.0) + 18 * std::sin(x / 21.0 + 1) + 12 * SmoothNoise(x / 15.0, 0, 4);
     });
-    const auto meadowTops = Columns(size, [](int x) { return 250 + 25 * std::sin(x / 80.0 + 2) + 8 * std::sin(x / 17.0); });
+    const auto meadowTops =
+        Columns(size, [](int x) { return 250 + 25 * std::sin(x / 80.0 + 2) + 8 * std::sin(x / 17.0); });
     const auto fieldTops = Columns(size, [](int x) { return 360 - 0.3 * x + 20 * std::sin(x / 60.0); });
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -162,12 +169,14 @@ QImage LandscapePhotograph()
 QImage EntryBackground()
 {
     const int width = 265, height = 62;
+    // clang-format off
     QImage image = BlankPhotograph(width, height,
                                    {{{qRgb(120, 170, 210), qRgb(230, 240, 250)},
                                      {qRgb(60, 160, 170), qRgb(200, 230, 230)},
                                      {qRgb(240, 220, 170), qRgb(250, 245, 225)},
                                      {qRgb(180, 180, 200), qRgb(240, 240, 245)}}},
                                    0.35);
+    // clang-format on
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const double wave = 38 + 6 * std::sin(x / 18.0) + 3 * std::sin(x / 7.0 + 1);
@@ -183,15 +192,18 @@ QImage EntryBackground()
 QImage EntryPhotograph()
 {
     const int width = 470, height = 471;
+    // clang-format off
     QImage image = BlankPhotograph(width, height,
                                    {{{qRgb(135, 170, 210), qRgb(240, 238, 232)},    // sky
                                      {qRgb(95, 110, 135), qRgb(200, 205, 215)},     // mountains
                                      {qRgb(70, 140, 160), qRgb(30, 80, 110)},       // lake
                                      {qRgb(110, 150, 90), qRgb(70, 100, 60)}}},     // shore
                                    0.5);
+    // clang-format on
     const double shoreline = 300;
     const auto peakTops = Columns(width, [](int x) {
-        return 150 + 70 * std::abs(std::sin(x / 95.0 + 0.4)) + 25 * std::sin(x / 31.0) + 10 * SmoothNoise(x / 9.0, 0, 6);
+        return 150 + 70 * std::abs(std::sin(x / 95.0 + 0.4)) + 25 * std::sin(x / 31.0)
+               + 10 * SmoothNoise(x / 9.0, 0, 6);
     });
     const auto shores = Columns(width, [](int x) { return 420 + 25 * std::sin(x / 70.0); });
     for (int y = 0; y < height; ++y) {
@@ -207,8 +219,8 @@ QImage EntryPhotograph()
                 // The mountains mirrored in the water.
                 const double mirrored = 2 * shoreline - y;
                 const double light = mirrored < peaks ? 0.15 : 0.45;
-                Put(image, x, y, 2, light + 0.4 * (y - shoreline) / (shore - shoreline)
-                                        + 0.05 * std::sin(y * 1.3 + x / 20.0));
+                Put(image, x, y, 2,
+                    light + 0.4 * (y - shoreline) / (shore - shoreline) + 0.05 * std::sin(y * 1.3 + x / 20.0));
             } else {
                 Put(image, x, y, 3, (y - shore) / 60 + Grain(x, y, 13) * 3);
             }
@@ -220,9 +232,9 @@ QImage EntryPhotograph()
 namespace {
 
 // The classic 16-colour palette.
-constexpr std::array<QRgb, 16> IconColours{
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
-    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+constexpr std::array<QRgb, 16> IconColours{0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+                                           0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+                                           0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
 
 enum IconColour { Black = 0, Maroon = 1, Teal = 6, Silver = 7, Grey = 8, Red = 9, Yellow = 11, Aqua = 14, White = 15 };
 

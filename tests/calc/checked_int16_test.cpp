@@ -1,10 +1,9 @@
-#include "calc/checked_int16.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+
+#include "calc/checked_int16.h"
 
 namespace {
 
@@ -22,6 +21,7 @@ TEST_P(CheckedAdd16Test, Adds)
     EXPECT_EQ(CheckedAdd16(GetParam().value, GetParam().delta), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(InRange, CheckedAdd16Test, testing::Values(
     AddCase{"UpToLargest", 32766, 1, 32767},
     AddCase{"DownToSmallest", -32767, -1, -32768},
@@ -29,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(InRange, CheckedAdd16Test, testing::Values(
     AddCase{"WholeRangeDown", 32767, -65535, -32768},
     AddCase{"ZeroDelta", -32768, 0, -32768}),
     [](const testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct OverflowCase {
     const char* name;
@@ -48,6 +49,7 @@ TEST_P(CheckedAdd16OverflowTest, ThrowsOverflow)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(OutOfRange, CheckedAdd16OverflowTest, testing::Values(
     OverflowCase{"AboveLargest", 32767, 1},
     OverflowCase{"BelowSmallest", -32768, -1},
@@ -55,5 +57,6 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, CheckedAdd16OverflowTest, testing::Values(
     OverflowCase{"LargestIntDelta", 32767, INT_MAX},
     OverflowCase{"SmallestIntDelta", -32768, INT_MIN}),
     [](const testing::TestParamInfo<OverflowCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

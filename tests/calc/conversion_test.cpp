@@ -1,10 +1,9 @@
-#include "calc/conversion.h"
-
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "calc/conversion.h"
 
 namespace {
 
@@ -35,6 +34,7 @@ TEST_P(RecomputeConversionTest, GivesOutputTexts)
     EXPECT_EQ(texts.LowDigit, c.low);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, RecomputeConversionTest, testing::Values(
     ConversionCase{"Default10k", "5", "5.1", "10", " 169", " 3.3112582781457", "A", " 9"},
     ConversionCase{"Thermistor1k", "5", "5.1", "1", " 42", " .819672131147541", " 2", "A"},
@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(LeadingNumbers, RecomputeConversionTest, testing::Value
     ConversionCase{"BlankInsideNumber", "5", "5.1", "4 7", " 230", " 4.510556621881", "E", " 6"},
     ConversionCase{"NegativeZeroVoltageShowsZero", "5", "-5", "", " 0", " 0", " 0", " 0"}),
     CaseName<ConversionCase>);
+// clang-format on
 
 enum class Failure { Overflow, DivisionByZero };
 
@@ -85,6 +86,7 @@ TEST_P(RecomputeConversionFailureTest, Throws)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Failures, RecomputeConversionFailureTest, testing::Values(
     FailureCase{"BothEmptyIsZeroByZero", "5", "", "", Failure::Overflow},
     FailureCase{"BothZeroIsZeroByZero", "5", "0", "0", Failure::Overflow},
@@ -102,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, RecomputeConversionFailureTest, testing::Valu
     FailureCase{"DivisionByZeroBeforeReference", "1E400", "-10", "10", Failure::DivisionByZero},
     FailureCase{"ZeroByZeroBeforeReference", "1E400", "", "", Failure::Overflow}),
     CaseName<FailureCase>);
+// clang-format on
 
 struct DigitCase {
     const char* name;
@@ -116,6 +119,7 @@ TEST_P(HexDigitTextTest, Shows)
     EXPECT_EQ(HexDigitText(GetParam().digit), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(DigitRule, HexDigitTextTest, testing::Values(
     DigitCase{"LowestNegative", -16, "-16"},
     DigitCase{"MinusOne", -1, "-1"},
@@ -127,5 +131,6 @@ INSTANTIATE_TEST_SUITE_P(DigitRule, HexDigitTextTest, testing::Values(
     DigitCase{"SixteenIsAbsent", 16, std::nullopt},
     DigitCase{"LargestHighDigitIsAbsent", 2047, std::nullopt}),
     CaseName<DigitCase>);
+// clang-format on
 
 }  // namespace

@@ -1,12 +1,11 @@
-#include "calc/number_text.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+#include "calc/number_text.h"
 
 namespace {
 
@@ -17,7 +16,10 @@ std::string CaseName(const testing::TestParamInfo<Case>& info)
 }
 
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c)
+{
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -51,7 +53,8 @@ std::string FiveToThe1075()
 
 const std::string kHalfSmallestSubnormal = FiveToThe1075();
 // The same digits with the last 5 lowered to 4.
-const std::string kBelowHalfSmallestSubnormal = kHalfSmallestSubnormal.substr(0, kHalfSmallestSubnormal.size() - 1) + "4";
+const std::string kBelowHalfSmallestSubnormal =
+    kHalfSmallestSubnormal.substr(0, kHalfSmallestSubnormal.size() - 1) + "4";
 
 struct ParseCase {
     const char* name;
@@ -69,6 +72,7 @@ TEST_P(ParseLeadingNumberTest, ReadsNearestDouble)
     EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Forms, ParseLeadingNumberTest, testing::Values(
     ParseCase{"Empty", "", 0.0},
     ParseCase{"OnlyBlanks", "   ", 0.0},
@@ -166,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(CorrectRounding, ParseLeadingNumberTest, testing::Value
     ParseCase{"LongMantissaBelowSubnormals", "1" + Repeat('0', 5000) + "E-5330", 0.0},
     ParseCase{"LongFractionLargeExponent", "0." + Repeat('0', 10000) + "1E10005", 1e4}),
     CaseName<ParseCase>);
+// clang-format on
 
 struct OverflowCase {
     const char* name;
@@ -184,6 +189,7 @@ TEST_P(ParseLeadingNumberOverflowTest, ThrowsOverflow)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(BeyondDoubleRange, ParseLeadingNumberOverflowTest, testing::Values(
     OverflowCase{"Exponent400", "1E400"},
     OverflowCase{"JustAboveLargestDouble", "1.8e308"},
@@ -193,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(BeyondDoubleRange, ParseLeadingNumberOverflowTest, test
     OverflowCase{"FractionWithExponent", ".1E310"},
     OverflowCase{"EndlessExponent", "1E" + Repeat('9', 100000)}),
     CaseName<OverflowCase>);
+// clang-format on
 
 struct FormatCase {
     const char* name;
@@ -207,6 +214,7 @@ TEST_P(FormatNumberTextTest, Shows)
     EXPECT_EQ(FormatNumberText(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Forms, FormatNumberTextTest, testing::Values(
     FormatCase{"Zero", 0.0, " 0"},
     FormatCase{"NegativeZero", -0.0, " 0"},
@@ -237,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormatNumberTextTest, testing::Values(
     FormatCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-Infinity"},
     FormatCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), " NaN"}),
     CaseName<FormatCase>);
+// clang-format on
 
 TEST(FormatNumberTextTest, ReadsBackWhatItShowsForSixteenBitIntegers)
 {
@@ -257,6 +266,7 @@ TEST_P(RoundHalfEven16Test, Rounds)
     EXPECT_EQ(RoundHalfEven16(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEven16Test, testing::Values(
     RoundCase{"HalfToEvenDown", 2.5, 2},
     RoundCase{"HalfToEvenUp", 3.5, 4},
@@ -274,6 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEven16Test, testing::Values(
     RoundCase{"JustBelowUpperBound", 32767.499999999996, 32767},
     RoundCase{"NegativeZero", -0.0, 0}),
     CaseName<RoundCase>);
+// clang-format on
 
 struct RoundFailureCase {
     const char* name;
@@ -292,6 +303,7 @@ TEST_P(RoundHalfEven16OverflowTest, ThrowsOverflow)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(OutOfRange, RoundHalfEven16OverflowTest, testing::Values(
     RoundFailureCase{"UpperBoundExcluded", 32767.5},
     RoundFailureCase{"BelowLowerBound", -32768.6},
@@ -301,6 +313,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, RoundHalfEven16OverflowTest, testing::Value
     RoundFailureCase{"NegativeInfinity", -std::numeric_limits<double>::infinity()},
     RoundFailureCase{"NotANumber", std::numeric_limits<double>::quiet_NaN()}),
     CaseName<RoundFailureCase>);
+// clang-format on
 
 struct FloorCase {
     const char* name;
@@ -315,6 +328,7 @@ TEST_P(FloorNumberTest, GoesDown)
     EXPECT_EQ(FloorNumber(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, FloorNumberTest, testing::Values(
     FloorCase{"PositiveFraction", 10.5625, 10.0},
     FloorCase{"PositiveFractionHigh", 15.9375, 15.0},
@@ -323,5 +337,6 @@ INSTANTIATE_TEST_SUITE_P(Values, FloorNumberTest, testing::Values(
     FloorCase{"NegativeInteger", -1.0, -1.0},
     FloorCase{"Zero", 0.0, 0.0}),
     CaseName<FloorCase>);
+// clang-format on
 
 }  // namespace

@@ -120,14 +120,16 @@ Desktop::Desktop()
 
 QRect WaitForWindow(const QString& title)
 {
-    return WaitForActive("the window " + title,
-                         [&](const Window& window) { return window.title == title && window.place.width() == FormWidth; });
+    return WaitForActive("the window " + title, [&](const Window& window) {
+        return window.title == title && window.place.width() == FormWidth;
+    });
 }
 
 QRect WaitForMessageBox()
 {
-    return WaitForActive("a message box",
-                         [](const Window& window) { return window.place.isValid() && window.place.width() != FormWidth; });
+    return WaitForActive("a message box", [](const Window& window) {
+        return window.place.isValid() && window.place.width() != FormWidth;
+    });
 }
 
 void Click(QPoint place, int times)

@@ -1,9 +1,9 @@
-#include "calc/conversion.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
+
+#include "calc/conversion.h"
 
 // The input is split at its first two NUL bytes into the reference, pull-up and thermistor texts.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

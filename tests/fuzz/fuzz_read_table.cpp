@@ -1,9 +1,9 @@
-#include "store/thermistor_db.h"
-#include "tests/fuzz/fuzz_store_file.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+
+#include "store/thermistor_db.h"
+#include "tests/fuzz/fuzz_store_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

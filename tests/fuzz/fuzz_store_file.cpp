@@ -30,7 +30,7 @@ void EnterScratchDirectory()
     (void)entered;
 }
 
-} // namespace
+}  // namespace
 
 void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_t size)
 {

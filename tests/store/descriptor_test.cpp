@@ -1,10 +1,8 @@
-#include "tests/store/scratch_dir.h"
-
-#include <gmock/gmock.h>
-
 #include <functional>
-
+#include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include "tests/store/scratch_dir.h"
 
 namespace {
 
@@ -46,10 +44,12 @@ TEST_P(DescriptorTest, NoFileStaysOpen)
 const auto goOn = [](const auto&, std::uint64_t) { return Visit::GoOn; };
 const auto stop = [](const auto&, std::uint64_t) { return Visit::Stop; };
 const auto fail = [](const auto&, std::uint64_t number) -> Visit {
-    if (number == 1) throw VisitFailure{1};
+    if (number == 1)
+        throw VisitFailure{1};
     return Visit::GoOn;
 };
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Operations, DescriptorTest,
     testing::Values(Operation{"ReadRecords", [] { ReadThermistorRecords(goOn); }},
@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Operation{"AppendRowDirectory", [] { AppendTableRow("WUKUN_dir", {"30", "2"}); }},
                     Operation{"AppendRowBadName", [] { AppendTableRow("../x", {"30", "2"}); }}),
     NameOfParam{});
+// clang-format on
 
 TEST_F(StoreTest, VisitExceptionReachesTheCallerUnchanged)
 {
@@ -75,7 +76,9 @@ TEST_F(StoreTest, VisitExceptionReachesTheCallerUnchanged)
     AppendTableRow("WUKUN_T", {"21", "2"});
     AppendThermistorRecord({});
     try {
-        ReadTableRows("WUKUN_T", [](const TableRow& row, std::uint64_t) -> Visit { throw VisitFailure{std::stoi(row.Temperature)}; });
+        ReadTableRows("WUKUN_T", [](const TableRow& row, std::uint64_t) -> Visit {
+            throw VisitFailure{std::stoi(row.Temperature)};
+        });
         ADD_FAILURE() << "the exception was lost";
     } catch (const VisitFailure& failure) {
         EXPECT_EQ(failure.code, 20);
@@ -86,4 +89,4 @@ TEST_F(StoreTest, VisitExceptionReachesTheCallerUnchanged)
     EXPECT_EQ(ReadAllRows("WUKUN_T"), (std::vector<Row>{{"20", "1"}, {"21", "2"}}));
 }
 
-} // namespace
+}  // namespace

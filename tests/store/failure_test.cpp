@@ -1,12 +1,10 @@
-#include "tests/store/scratch_dir.h"
-
-#include <gmock/gmock.h>
-
 #include <cerrno>
 #include <functional>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <system_error>
 
-#include <sys/stat.h>
+#include "tests/store/scratch_dir.h"
 
 namespace {
 
@@ -40,7 +38,8 @@ TEST_P(RefusalTest, NamesTheFieldAndLeavesTheFileUnchanged)
     for (const bool fileExists : {false, true}) {
         SCOPED_TRACE(fileExists ? "file exists" : "file missing");
         const std::string before = refusal.fileName == "remin" ? existingRecord : existingRow;
-        if (fileExists) WriteBytes(refusal.fileName, before);
+        if (fileExists)
+            WriteBytes(refusal.fileName, before);
         try {
             refusal.append();
             ADD_FAILURE() << "the append was not refused";
@@ -54,6 +53,7 @@ TEST_P(RefusalTest, NamesTheFieldAndLeavesTheFileUnchanged)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Appends, RefusalTest,
     testing::Values(
@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LoneByteInResistance", "WUKUN_T", [] { AppendTableRow("WUKUN_T", {"20", "\xFF"}); }, "Resistance",
                 "not valid UTF-8"}),
     NameOfParam{});
+// clang-format on
 
 struct BadName {
     std::string name;
@@ -106,12 +107,14 @@ TEST_P(BadTableNameTest, IsRefusedBeforeAnyFileIsTouched)
     EXPECT_FALSE(std::filesystem::exists(scratch_.path().parent_path() / "WUKUN_up"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, BadTableNameTest,
     testing::Values(BadName{"Empty", ""}, BadName{"Dot", "."}, BadName{"DotDot", ".."},
                     BadName{"IntoFolder", "a/b"}, BadName{"UpAndOut", "../WUKUN_up"},
                     BadName{"TrailingSlash", "WUKUN_/"}, BadName{"Nul", std::string("WUKUN_\0x", 8)}),
     NameOfParam{});
+// clang-format on
 
 TEST_F(StoreTest, MissingFilesFailWithTheirNames)
 {
@@ -146,15 +149,13 @@ TEST_F(StoreTest, DirectoryInPlaceOfAFileFails)
         }
     };
     const auto noVisit = [](const auto&, std::uint64_t) { return Visit::GoOn; };
-    expectIsDirectory([&] { ReadThermistorRecords(noVisit); },
-                      "cannot open \"remin\" for reading: Is a directory");
+    expectIsDirectory([&] { ReadThermistorRecords(noVisit); }, "cannot open \"remin\" for reading: Is a directory");
     expectIsDirectory([] { AppendThermistorRecord({}); }, "cannot open \"remin\" for appending: Is a directory");
     expectIsDirectory([&] { ReadTableRows("WUKUN_T", noVisit); },
                       "cannot open \"WUKUN_T\" for reading: Is a directory");
-    expectIsDirectory([] { AppendTableRow("WUKUN_T", {}); },
-                      "cannot open \"WUKUN_T\" for appending: Is a directory");
+    expectIsDirectory([] { AppendTableRow("WUKUN_T", {}); }, "cannot open \"WUKUN_T\" for appending: Is a directory");
     EXPECT_TRUE(std::filesystem::is_empty("remin"));
     EXPECT_TRUE(std::filesystem::is_empty("WUKUN_T"));
 }
 
-} // namespace
+}  // namespace

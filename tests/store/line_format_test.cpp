@@ -1,8 +1,7 @@
-#include "tests/store/scratch_dir.h"
-
 #include <gmock/gmock.h>
-
 #include <optional>
+
+#include "tests/store/scratch_dir.h"
 
 namespace {
 
@@ -10,9 +9,9 @@ using testing::HasSubstr;
 
 struct ByteExample {
     std::string name;
-    std::vector<std::string> fields; // two for a table row, seven for a record
+    std::vector<std::string> fields;  // two for a table row, seven for a record
     std::string bytes;
-    std::size_t size; // as the worked example counts it; guards the escapes in bytes
+    std::size_t size;  // as the worked example counts it; guards the escapes in bytes
 
     friend std::ostream& operator<<(std::ostream& out, const ByteExample& param) { return out << param.name; }
 };
@@ -48,6 +47,7 @@ TEST_P(ByteExampleTest, ReadingTheBytesGivesTheFields)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, ByteExampleTest,
     testing::Values(
@@ -59,13 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"\xBC\xD7\xB3\xA7\",\"\",\"\",\"\",\"\",\"\",\"T100\"\r\n", 30},
         ByteExample{"RecordAllEmpty", {"", "", "", "", "", "", ""}, "\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n", 22}),
     NameOfParam{});
+// clang-format on
 
 // Lines that this program never writes, as a hand-edited table file may hold them.
 struct HandEdited {
     std::string name;
     std::string bytes;
-    std::vector<Row> rows;                 // the rows visited
-    std::optional<std::uint64_t> cutShort; // the row the end of the file cuts short
+    std::vector<Row> rows;                  // the rows visited
+    std::optional<std::uint64_t> cutShort;  // the row the end of the file cuts short
 
     friend std::ostream& operator<<(std::ostream& out, const HandEdited& param) { return out << param.name; }
 };
@@ -99,6 +100,7 @@ TEST_P(HandEditedTest, ReadsByTheFieldRule)
     EXPECT_EQ(ReadBytes(table), example.bytes);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, HandEditedTest,
     testing::Values(
@@ -127,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandEdited{"TrailingBlanksAreCutShort", "\"20\",\"1\"\r\n  ", {{"20", "1"}}, 1},
         HandEdited{"TrailingEmptyLineIsCutShort", "\"20\",\"1\"\r\n\r\n", {{"20", "1"}}, 1}),
     NameOfParam{});
+// clang-format on
 
 TEST_F(StoreTest, RecordCutShortNamesRemin)
 {
@@ -145,4 +148,4 @@ TEST_F(StoreTest, RecordCutShortNamesRemin)
     EXPECT_EQ(visits, 1);
 }
 
-} // namespace
+}  // namespace

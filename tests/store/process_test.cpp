@@ -1,18 +1,16 @@
-#include "tests/store/scratch_dir.h"
-
-#include <gmock/gmock.h>
-
 #include <csignal>
 #include <cstdlib>
-#include <functional>
-#include <map>
-
 #include <fcntl.h>
+#include <functional>
+#include <gmock/gmock.h>
+#include <map>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/store/scratch_dir.h"
 
 namespace {
 
@@ -32,15 +30,16 @@ int InChild(const std::function<int()>& step)
         _exit(status);
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
     return WEXITSTATUS(status);
 }
 
 struct SizeLimit {
     std::string name;
     std::string fileName;
-    long room;            // bytes the limit leaves after the file's present end
-    std::string cause;    // in the failure's message
+    long room;          // bytes the limit leaves after the file's present end
+    std::string cause;  // in the failure's message
     std::string lineEnd = "\r\n";
 
     friend std::ostream& operator<<(std::ostream& out, const SizeLimit& param) { return out << param.name; }
@@ -58,7 +57,8 @@ TEST_P(SizeLimitTest, FailedAppendLeavesTheFileAsItWas)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlim_t size = static_cast<rlim_t>(before.size() + static_cast<std::size_t>(limit.room));
         const rlimit fileSize{size, size};
-        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+            return 2;
         try {
             if (limit.fileName == "remin") {
                 AppendThermistorRecord({"甲厂", "", "", "", "", "", "a long enough model"});
@@ -76,6 +76,7 @@ TEST_P(SizeLimitTest, FailedAppendLeavesTheFileAsItWas)
     EXPECT_EQ(ReadBytes(limit.fileName), before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Appends, SizeLimitTest,
     testing::Values(SizeLimit{"TableAtTheLimit", "WUKUN_T", 0, "File too large"},
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeLimit{"ReminAtTheLimit", "remin", 0, "File too large"},
                     SizeLimit{"ReminCutShort", "remin", 11, "cut short after 11 of"}),
     NameOfParam{});
+// clang-format on
 
 TEST_F(StoreTest, ReadOnlyFileFailsToAppend)
 {
@@ -165,4 +167,4 @@ TEST_F(StoreTest, ConcurrentAppendsNeverInterleave)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
-#include "tests/store/scratch_dir.h"
-
 #include <gmock/gmock.h>
+
+#include "tests/store/scratch_dir.h"
 
 namespace {
 
@@ -32,10 +32,12 @@ TEST_P(RoundTripTest, RecordReadsBackUnchangedInEveryField)
         written.push_back(fields);
     }
     std::vector<std::vector<std::string>> read;
-    for (const ThermistorRecord& record : ReadAllRecords()) read.push_back(Fields(record));
+    for (const ThermistorRecord& record : ReadAllRecords())
+        read.push_back(Fields(record));
     EXPECT_EQ(read, written);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, RoundTripTest,
     testing::Values(Text{"Empty", ""},
@@ -48,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Text{"LineEndsInside", "a\r\nb\nc\rd"},
                     Text{"LongerThanAReadBlock", std::string(200000, '7') + "甲" + std::string(70000, ' ')}),
     NameOfParam{});
+// clang-format on
 
 TEST_F(StoreTest, ChineseIsStoredAsCodePage936Bytes)
 {
@@ -71,7 +74,8 @@ TEST_P(LineCountTest, VisitsEveryLineNumberedFromZero)
         written.emplace_back(std::to_string(i), std::to_string(i * 7) + ".5");
         AppendTableRow("WUKUN_n", {written.back().first, written.back().second});
     }
-    if (lines == 0) WriteBytes("WUKUN_n", "");
+    if (lines == 0)
+        WriteBytes("WUKUN_n", "");
     EXPECT_EQ(ReadAllRows("WUKUN_n"), written);
 }
 
@@ -100,7 +104,8 @@ TEST_P(StopTest, StopEndsTheReadAfterThatRecord)
         return number == stopAt ? Visit::Stop : Visit::GoOn;
     });
     std::vector<std::uint64_t> expected;
-    for (std::uint64_t n = 0; n <= stopAt; ++n) expected.push_back(n);
+    for (std::uint64_t n = 0; n <= stopAt; ++n)
+        expected.push_back(n);
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(records, expected);
 }
@@ -133,7 +138,12 @@ TEST_F(StoreTest, AppendsCreateMissingFiles)
 TEST_F(StoreTest, AppendLeavesEarlierBytesAndStartsALineOfItsOwn)
 {
     const std::pair<std::string, std::string> beforeAndPutBetween[] = {
-        {"\"20\",\"12.5\"", "\r\n"}, {"hand,edited", "\r\n"}, {"20,1\r\n", ""}, {"20,1\n", ""}, {"20,1\r", ""}, {"", ""},
+        {"\"20\",\"12.5\"", "\r\n"},
+        {"hand,edited", "\r\n"},
+        {"20,1\r\n", ""},
+        {"20,1\n", ""},
+        {"20,1\r", ""},
+        {"", ""},
     };
     for (const auto& [before, between] : beforeAndPutBetween) {
         WriteBytes("WUKUN_e", before);
@@ -157,4 +167,4 @@ TEST_F(StoreTest, EmptyModelTableIsAPlainFile)
     EXPECT_EQ(ReadAllRows("WUKUN_"), (std::vector<Row>{{"20", "1"}}));
 }
 
-} // namespace
+}  // namespace

@@ -1,12 +1,11 @@
 #include "tests/store/scratch_dir.h"
 
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
-
-#include <dirent.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -14,7 +13,8 @@ namespace fs = std::filesystem;
 ScratchDir::ScratchDir() : previous_(fs::current_path())
 {
     std::string pattern = (fs::temp_directory_path() / "store-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     fs::current_path(path_);
 }
@@ -30,29 +30,34 @@ void WriteBytes(const std::string& name, const std::string& bytes)
 {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out << bytes;
-    if (!out.flush()) throw std::runtime_error("cannot write " + name);
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + name);
 }
 
 std::optional<std::string> ReadBytes(const std::string& name)
 {
     std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> DirectoryEntries()
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
     return names;
 }
 
 int OpenDescriptorCount()
 {
     DIR* dir = opendir("/proc/self/fd");
-    if (dir == nullptr) throw std::runtime_error("cannot list /proc/self/fd");
+    if (dir == nullptr)
+        throw std::runtime_error("cannot list /proc/self/fd");
     int count = 0;
-    while (readdir(dir) != nullptr) ++count;
+    while (readdir(dir) != nullptr)
+        ++count;
     closedir(dir);
     return count;
 }
@@ -86,6 +91,7 @@ std::vector<std::string> Fields(const ThermistorRecord& r)
 
 ThermistorRecord RecordOf(const std::vector<std::string>& f)
 {
-    if (f.size() != 7) throw std::invalid_argument("a record has seven fields");
+    if (f.size() != 7)
+        throw std::invalid_argument("a record has seven fields");
     return {f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
 }

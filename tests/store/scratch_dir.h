@@ -1,14 +1,13 @@
 #pragma once
 
-#include "store/thermistor_db.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "store/thermistor_db.h"
 
 // Makes a fresh temporary directory the working directory for its lifetime.
 class ScratchDir {
@@ -53,5 +52,8 @@ ThermistorRecord RecordOf(const std::vector<std::string>& fields);
 // The row's name for a parameterised test: the Param's name member.
 struct NameOfParam {
     template <typename Param>
-    std::string operator()(const testing::TestParamInfo<Param>& info) const { return info.param.name; }
+    std::string operator()(const testing::TestParamInfo<Param>& info) const
+    {
+        return info.param.name;
+    }
 };

@@ -1,23 +1,21 @@
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "app/run_state.h"
-#include "window_test_support.h"
-#include "windows/circuit_sketch.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
-#include "windows/picture_box.h"
-#include "windows/twips.h"
+#include "tests/windows/support/controls.h"
+#include "tests/windows/support/environment.h"
+#include "windows/calculator/circuit_sketch.h"
+#include "windows/calculator/form1.h"
+#include "windows/entry/form2.h"
+#include "windows/toolkit/picture_box.h"
+#include "windows/toolkit/program.h"
+#include "windows/toolkit/twips.h"
 
 namespace {
 
-const char* const OutputBoxes[] = {"Text4", "Text5", "Text6", "Text7", "Text8"};
+const QStringList OutputBoxes{"Text4", "Text5", "Text6", "Text7", "Text8"};
 
 }  // namespace
 
@@ -27,21 +25,13 @@ class Form1Test : public QObject {
     std::unique_ptr<WindowTestEnvironment> env;
     Form1* form = nullptr;
 
-    QLineEdit* box(const char* name) { return Find<QLineEdit>(form, name); }
-
-    void openCalculator()
-    {
-        RunHandler([] { OpenForm<Form1>(); });
-        form = LoadedForm<Form1>();
-        QVERIFY(WaitShownAndActive(form));
-    }
-
 private slots:
     void initTestCase() { PrepareWindowTests(); }
     void init()
     {
         env = std::make_unique<WindowTestEnvironment>();
-        openCalculator();
+        form = OpenByHandler<Form1>();
+        QVERIFY(form);
     }
     void cleanup()
     {
@@ -51,10 +41,10 @@ private slots:
 
     void opensWithLayoutTextsAndNoOutput()
     {
-        QCOMPARE(box("Text1")->text(), QStringLiteral("5"));
-        QCOMPARE(box("Text2")->text(), QStringLiteral("5.1"));
+        QCOMPARE(Box(form, "Text1")->text(), QStringLiteral("5"));
+        QCOMPARE(Box(form, "Text2")->text(), QStringLiteral("5.1"));
         for (const char* name : {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
-            QVERIFY2(box(name)->text().isEmpty(), name);
+            QVERIFY2(Box(form, name)->text().isEmpty(), name);
         QVERIFY(env->failures.isEmpty());
         SaveGrab(form, QStringLiteral("Form1"));
     }
@@ -63,16 +53,17 @@ private slots:
     {
         const auto look = [this](const char* name) {
             const QFont font = Find<QWidget>(form, name)->font();
-            return QString("%1 %2").arg(font.family()).arg(font.pointSize()) + (font.bold() ? " bold" : "") + (font.italic() ? " italic" : "");
+            return QString("%1 %2").arg(font.family()).arg(font.pointSize()) + (font.bold() ? " bold" : "")
+                   + (font.italic() ? " italic" : "");
         };
         QCOMPARE(look("Label4"), "宋体 15 bold italic");
         QCOMPARE(look("Command1"), "宋体 15 bold italic");
         QCOMPARE(look("Text1"), "宋体 15 bold");
         QCOMPARE(look("Command2"), "宋体 9");
-        QVERIFY(box("Text4")->alignment() & Qt::AlignRight);
-        QVERIFY(box("Text5")->alignment() & Qt::AlignLeft);
-        box("Text8")->insert(QString(40000, u'1'));
-        QCOMPARE(box("Text8")->text().size(), 40000);
+        QVERIFY(Box(form, "Text4")->alignment() & Qt::AlignRight);
+        QVERIFY(Box(form, "Text5")->alignment() & Qt::AlignLeft);
+        Box(form, "Text8")->insert(QString(40000, u'1'));
+        QCOMPARE(Box(form, "Text8")->text().size(), 40000);
     }
 
     void typedInputsGiveTheOutputs_data()
@@ -85,6 +76,7 @@ private slots:
         QTest::addColumn<QString>("high");  // "keeps": the box keeps its earlier text
         QTest::addColumn<QString>("low");
 
+        // clang-format off
         QTest::newRow("5V 5.1k 10k") << "5" << "5.1" << "10" << " 169" << " 3.3112582781457" << "A" << " 9";
         QTest::newRow("5V 5.1k 1k") << "5" << "5.1" << "1" << " 42" << " .819672131147541" << " 2" << "A";
         QTest::newRow("3.3V 10k 2.2k") << "3.3" << "10" << "2.2" << " 46" << " .595081967213115" << " 2" << "E";
@@ -102,6 +94,7 @@ private slots:
         QTest::newRow("negative code -1") << "5" << "256" << "-1" << "-1" << "-.0196078431372549" << "-1" << "F";
         QTest::newRow("high digit wider than its box") << "5" << "-1.1" << "1.09" << "-27795" << "-545" << "-1738" << "D";
         QTest::newRow("text after the number is ignored") << "5" << "5.1" << "10k" << " 169" << " 3.3112582781457" << "A" << " 9";
+        // clang-format on
     }
 
     void typedInputsGiveTheOutputs()
@@ -116,35 +109,38 @@ private slots:
 
         // Thermistor first, so that no intermediate text divides by zero.
         for (auto [name, text] : {std::pair{"Text3", thermistor}, {"Text2", pullUp}, {"Text1", reference}})
-            if (box(name)->text() != text)
-                RetypeText(box(name), text);
+            if (Box(form, name)->text() != text)
+                RetypeText(Box(form, name), text);
         // Marks in the digit boxes, typed by the user; then one more run of the conversion.
-        RetypeText(box("Text5"), QStringLiteral("Q"));
-        RetypeText(box("Text4"), QStringLiteral("Q"));
-        QTest::mouseClick(box("Text1"), Qt::LeftButton);
-        QTest::keyClick(box("Text1"), Qt::Key_End);
-        QTest::keyClick(box("Text1"), Qt::Key_0);
-        QTest::keyClick(box("Text1"), Qt::Key_Backspace);
+        RetypeText(Box(form, "Text5"), QStringLiteral("Q"));
+        RetypeText(Box(form, "Text4"), QStringLiteral("Q"));
+        QTest::mouseClick(Box(form, "Text1"), Qt::LeftButton);
+        QTest::keyClick(Box(form, "Text1"), Qt::Key_End);
+        QTest::keyClick(Box(form, "Text1"), Qt::Key_0);
+        QTest::keyClick(Box(form, "Text1"), Qt::Key_Backspace);
 
-        QCOMPARE(box("Text1")->text(), reference);
-        QCOMPARE(box("Text6")->text(), code);
-        QCOMPARE(box("Text7")->text(), voltage);
-        QCOMPARE(box("Text5")->text(), high == QLatin1String("keeps") ? QStringLiteral("Q") : high);
-        QCOMPARE(box("Text4")->text(), low);
+        QCOMPARE(Box(form, "Text1")->text(), reference);
+        QCOMPARE(Box(form, "Text6")->text(), code);
+        QCOMPARE(Box(form, "Text7")->text(), voltage);
+        QCOMPARE(Box(form, "Text5")->text(), high == QLatin1String("keeps") ? QStringLiteral("Q") : high);
+        QCOMPARE(Box(form, "Text4")->text(), low);
         for (const char* name : {"Text4", "Text5", "Text6", "Text7"})
-            QVERIFY2(ShowsPosition(box(name), 0) && ShowsPosition(box(name), box(name)->text().size()), name);
+            QVERIFY2(ShowsPosition(Box(form, name), 0)
+                         && ShowsPosition(Box(form, name), Box(form, name)->text().size()),
+                     name);
         QCOMPARE(env->failures, QStringList());
     }
 
     void outputIsDrawnNarrowerOnlyWhileItIsTooWide()
     {
-        RetypeText(box("Text3"), "5.1");
-        const QImage ordinary = box("Text7")->grab().toImage();
-        QCOMPARE(box("Text7")->fontMetrics().horizontalAdvance("2.5"), form->fontMetrics().horizontalAdvance("2.5"));
-        RetypeText(box("Text3"), "0.00001");
-        QVERIFY(ShowsPosition(box("Text7"), 0));
-        RetypeText(box("Text3"), "5.1");
-        QCOMPARE(box("Text7")->grab().toImage(), ordinary);
+        RetypeText(Box(form, "Text3"), "5.1");
+        const QImage ordinary = Box(form, "Text7")->grab().toImage();
+        QCOMPARE(Box(form, "Text7")->fontMetrics().horizontalAdvance("2.5"),
+                 form->fontMetrics().horizontalAdvance("2.5"));
+        RetypeText(Box(form, "Text3"), "0.00001");
+        QVERIFY(ShowsPosition(Box(form, "Text7"), 0));
+        RetypeText(Box(form, "Text3"), "5.1");
+        QCOMPARE(Box(form, "Text7")->grab().toImage(), ordinary);
     }
 
     void failureIsReportedAndChangesNoOutput_data()
@@ -154,10 +150,12 @@ private slots:
         QTest::addColumn<QString>("lastKey");
         QTest::addColumn<QString>("named");
 
+        // clang-format off
         QTest::newRow("pull-up -10, thermistor 10: division by zero") << "10" << "-1" << "0" << "除数为零";
         QTest::newRow("pull-up -9.99, thermistor 10: code overflow") << "10" << "-9.9" << "9" << "溢出：转换结果";
         QTest::newRow("both empty: 0 / 0 overflow") << "" << "5" << "" << "溢出：上拉电阻和热敏电阻的阻值都是零";
         QTest::newRow("pull-up 1E400: beyond the doubles") << "10" << "1E40" << "0" << "溢出：数值太大";
+        // clang-format on
     }
 
     void failureIsReportedAndChangesNoOutput()
@@ -168,62 +166,53 @@ private slots:
         QFETCH(QString, named);
 
         if (!thermistor.isEmpty())
-            RetypeText(box("Text3"), thermistor);
-        RetypeText(box("Text2"), pullUpBeforeLastKey);
-        QStringList before;
-        for (const char* name : OutputBoxes)
-            before << box(name)->text();
+            RetypeText(Box(form, "Text3"), thermistor);
+        RetypeText(Box(form, "Text2"), pullUpBeforeLastKey);
+        const QStringList before = Texts(form, OutputBoxes);
         QCOMPARE(env->failures, QStringList());
 
         if (lastKey.isEmpty())
-            QTest::keyClick(box("Text2"), Qt::Key_Backspace);
+            QTest::keyClick(Box(form, "Text2"), Qt::Key_Backspace);
         else
-            QTest::keyClicks(box("Text2"), lastKey);
+            QTest::keyClicks(Box(form, "Text2"), lastKey);
 
         QCOMPARE(env->failures.size(), 1);
         QVERIFY2(env->failures.front().contains(named), qPrintable(env->failures.front()));
-        QCOMPARE(box("Text2")->text(), lastKey.isEmpty() ? pullUpBeforeLastKey.chopped(1) : pullUpBeforeLastKey + lastKey);
-        QStringList after;
-        for (const char* name : OutputBoxes)
-            after << box(name)->text();
+        QCOMPARE(Box(form, "Text2")->text(),
+                 lastKey.isEmpty() ? pullUpBeforeLastKey.chopped(1) : pullUpBeforeLastKey + lastKey);
+        const QStringList after = Texts(form, OutputBoxes);
         QCOMPARE(after, before);
 
         // The program goes on: the window stays and the next edit computes again.
         QCOMPARE(env->endings, 0);
-        QCOMPARE(LoadedForm<Form1>(), form);
+        QCOMPARE(TheProgram().LoadedForm<Form1>(), form);
         QVERIFY(form->isVisible());
-        RetypeText(box("Text2"), QStringLiteral("10"));
-        RetypeText(box("Text3"), QStringLiteral("10"));
-        QCOMPARE(box("Text6")->text(), QStringLiteral(" 128"));
+        RetypeText(Box(form, "Text2"), QStringLiteral("10"));
+        RetypeText(Box(form, "Text3"), QStringLiteral("10"));
+        QCOMPARE(Box(form, "Text6")->text(), QStringLiteral(" 128"));
         QCOMPARE(env->failures.size(), 1);
     }
 
     void outputAndTemperatureBoxesTakeTypingAndTriggerNothing()
     {
-        RetypeText(box("Text3"), QStringLiteral("10"));
-        const char* const all[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
-        auto texts = [&] {
-            QStringList list;
-            for (const char* name : all)
-                list << box(name)->text();
-            return list;
-        };
-        for (const char* name : OutputBoxes) {
-            QStringList expected = texts();
-            expected[QByteArray(name).back() - '1'] = QStringLiteral("77");
-            RetypeText(box(name), QStringLiteral("77"));
-            QCOMPARE(texts(), expected);
+        RetypeText(Box(form, "Text3"), QStringLiteral("10"));
+        const QStringList all{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
+        for (const QString& name : OutputBoxes) {
+            QStringList expected = Texts(form, all);
+            expected[all.indexOf(name)] = QStringLiteral("77");
+            RetypeText(Box(form, name), QStringLiteral("77"));
+            QCOMPARE(Texts(form, all), expected);
         }
         QCOMPARE(env->failures, QStringList());
     }
 
     void enterAndEscapeDoNothing()
     {
-        RetypeText(box("Text3"), QStringLiteral("10"));
-        QTest::keyClick(box("Text3"), Qt::Key_Return);
-        QTest::keyClick(box("Text3"), Qt::Key_Escape);
-        QCOMPARE(box("Text3")->text(), QStringLiteral("10"));
-        QCOMPARE(LoadedForm<Form1>(), form);
+        RetypeText(Box(form, "Text3"), QStringLiteral("10"));
+        QTest::keyClick(Box(form, "Text3"), Qt::Key_Return);
+        QTest::keyClick(Box(form, "Text3"), Qt::Key_Escape);
+        QCOMPARE(Box(form, "Text3")->text(), QStringLiteral("10"));
+        QCOMPARE(TheProgram().LoadedForm<Form1>(), form);
         QVERIFY(form->isVisible());
     }
 
@@ -233,15 +222,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), picture);
         QTest::keyClicks(picture, QStringLiteral("12a"));
         QTest::keyClick(picture, Qt::Key_Return);
-        QCOMPARE(box("Text1")->text(), QStringLiteral("5"));
-        QCOMPARE(box("Text2")->text(), QStringLiteral("5.1"));
+        QCOMPARE(Box(form, "Text1")->text(), QStringLiteral("5"));
+        QCOMPARE(Box(form, "Text2")->text(), QStringLiteral("5.1"));
         for (const char* name : {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
-            QVERIFY(box(name)->text().isEmpty());
+            QVERIFY(Box(form, name)->text().isEmpty());
     }
 
     void tabFollowsTheTabIndexes()
     {
-        const QStringList order{"Text1", "Text2", "Text4", "Text3", "Command2", "Text5", "Text6",
+        const QStringList order{"Text1", "Text2", "Text4",    "Text3",    "Command2", "Text5",   "Text6",
                                 "Text7", "Text8", "Command1", "Command3", "Command4", "Picture1"};
         QStringList visited;
         for (int i = 0; i < order.size(); ++i) {
@@ -272,7 +261,8 @@ private slots:
         const QRect picture = Find<QWidget>(form, "Picture1")->geometry();
         for (const char* name : {"Label10_1", "Label11_1"}) {
             QVERIFY(picture.contains(Find<QLabel>(form, name)->geometry()));
-            QCOMPARE(form->childAt(Find<QLabel>(form, name)->geometry().center())->objectName(), QStringLiteral("Picture1"));
+            QCOMPARE(form->childAt(Find<QLabel>(form, name)->geometry().center())->objectName(),
+                     QStringLiteral("Picture1"));
         }
     }
 
@@ -329,11 +319,11 @@ private slots:
 
     void exitClosesEveryWindowAndEnds()
     {
-        RunHandler([] { OpenForm<Form2>(); });
-        QVERIFY(LoadedForm<Form2>());
-        QTest::mouseClick(Find<QPushButton>(form, "Command2"), Qt::LeftButton);
-        QVERIFY(!LoadedForm<Form1>());
-        QVERIFY(!LoadedForm<Form2>());
+        OpenByHandler<Form2>();
+        QVERIFY(TheProgram().LoadedForm<Form2>());
+        ClickButton(form, "退出");
+        QVERIFY(!TheProgram().LoadedForm<Form1>());
+        QVERIFY(!TheProgram().LoadedForm<Form2>());
         QCOMPARE(env->endings, 1);
         form = nullptr;
     }
@@ -341,7 +331,7 @@ private slots:
     void closeBoxOfTheLastWindowEnds()
     {
         form->close();
-        QVERIFY(!LoadedForm<Form1>());
+        QVERIFY(!TheProgram().LoadedForm<Form1>());
         QCOMPARE(env->endings, 1);
         form = nullptr;
     }

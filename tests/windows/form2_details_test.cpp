@@ -1,23 +1,21 @@
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <memory>
 
 #include "app/run_state.h"
-#include "entry_test_support.h"
-#include "window_test_support.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
+#include "tests/windows/support/controls.h"
+#include "tests/windows/support/environment.h"
+#include "tests/windows/support/keyboard.h"
+#include "windows/calculator/form1.h"
+#include "windows/entry/form2.h"
+#include "windows/toolkit/program.h"
 
 namespace {
 
-const char* const DetailBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+const QStringList DetailBoxes{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
 
 const QStringList Records[] = {
     {"中文厂家", "Addr A", "100001", "010-1", "Zhang", "10K", "MF52-103"},
@@ -51,35 +49,26 @@ class Form2DetailsTest : public QObject {
 
     void openCalculator(std::int16_t screenState, std::int16_t selectionFlag, std::int16_t selectedIndex)
     {
-        Module1::ScreenState = screenState;
-        Module1::SelectionFlag = selectionFlag;
+        Module1::ScreenState = Screen{screenState};
+        Module1::SelectionFlag = Selection{selectionFlag};
         Module1::SelectedIndex = selectedIndex;
-        Module1::TableMode = 2;
-        RunHandler([] { OpenForm<Form1>(); });
-        calculator = LoadedForm<Form1>();
-        QVERIFY(WaitShownAndActive(calculator));
+        Module1::TableMode = TableUse::NoTable;
+        calculator = OpenByHandler<Form1>();
+        QVERIFY(calculator);
     }
 
     Form2* clickDetails()
     {
-        QTest::mouseClick(Find<QPushButton>(calculator, "Command4"), Qt::LeftButton);
-        return LoadedForm<Form2>();
-    }
-
-    static QStringList shownRecord(Form2* form)
-    {
-        QStringList texts;
-        for (const char* name : DetailBoxes)
-            texts << Find<QLineEdit>(form, name)->text();
-        return texts;
+        ClickButton(calculator, "详细资料");
+        return TheProgram().LoadedForm<Form2>();
     }
 
     static void verifyShown(Form2* form, int record)
     {
         QVERIFY(WaitShownAndActive(form));
-        QCOMPARE(shownRecord(form), record < 0 ? QStringList(7, QString()) : Records[record]);
-        QVERIFY(Find<QLineEdit>(form, "Text8")->text().isEmpty());
-        QVERIFY(Find<QLineEdit>(form, "Text9")->text().isEmpty());
+        QCOMPARE(Texts(form, DetailBoxes), record < 0 ? QStringList(7, QString()) : Records[record]);
+        QVERIFY(Box(form, "Text8")->text().isEmpty());
+        QVERIFY(Box(form, "Text9")->text().isEmpty());
         QCOMPARE(FocusName(), QStringLiteral("Text1"));
     }
 
@@ -101,6 +90,7 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("flagAfter");
 
+        // clang-format off
         QTest::newRow("model 1 chosen in the list") << 1 << 10 << 1 << "three records" << 1 << 11;
         QTest::newRow("model 0 chosen: the read stops before a damaged tail") << 1 << 10 << 0 << "damaged after two" << 0 << 11;
         QTest::newRow("model 1 chosen: the read stops before a damaged tail") << 1 << 10 << 1 << "damaged after two" << 1 << 11;
@@ -109,6 +99,7 @@ private slots:
         QTest::newRow("after an entry: the last") << 12 << 0 << 0 << "three records" << 2 << 0;
         QTest::newRow("asked before: the flag stays 11") << 4 << 11 << 0 << "three records" << 0 << 11;
         QTest::newRow("empty database: empty boxes") << 12 << 0 << 0 << "empty" << -1 << 0;
+        // clang-format on
     }
 
     void detailsShowTheRecordByTheRoad()
@@ -126,10 +117,10 @@ private slots:
         QVERIFY(details);
         verifyShown(details, shown);
         QCOMPARE(QApplication::activeWindow(), details);
-        QCOMPARE(Module1::ScreenState, std::int16_t{4});
-        QCOMPARE(Module1::SelectionFlag, std::int16_t(flagAfter));
+        QCOMPARE(int(Module1::ScreenState), 4);
+        QCOMPARE(int(Module1::SelectionFlag), flagAfter);
         QCOMPARE(Module1::SelectedIndex, std::int16_t(selectedIndex));
-        QCOMPARE(Module1::TableMode, std::int16_t{2});
+        QCOMPARE(int(Module1::TableMode), 2);
         QVERIFY(calculator->isVisible());
         QCOMPARE(env->failures, QStringList());
         QCOMPARE(FileBytes("remin"), Database(database));
@@ -149,7 +140,7 @@ private slots:
     {
         WriteFileBytes("remin", "maker," + QByteArray(200, 'a') + ",,,,,model\r\n");
         openCalculator(12, 0, 0);
-        QVERIFY(ShowsPosition(Find<QLineEdit>(clickDetails(), "Text2"), 0));
+        QVERIFY(ShowsPosition(Box(clickDetails(), "Text2"), 0));
     }
 
     void skipRoadOpensNothing()
@@ -157,8 +148,8 @@ private slots:
         WriteFileBytes("remin", Database("three records"));
         openCalculator(3, 10, 1);
         QVERIFY(!clickDetails());
-        QCOMPARE(Module1::ScreenState, std::int16_t{3});
-        QCOMPARE(Module1::SelectionFlag, std::int16_t{10});
+        QCOMPARE(int(Module1::ScreenState), 3);
+        QCOMPARE(int(Module1::SelectionFlag), 10);
         QCOMPARE(env->failures, QStringList());
     }
 
@@ -172,12 +163,12 @@ private slots:
         // Were the record read again, it would now be another one.
         WriteFileBytes("remin", RecordLines[2] + RecordLines[2]);
 
-        QTest::mouseClick(Find<QPushButton>(calculator, "Command4"), Qt::LeftButton);
-        QCOMPARE(LoadedForm<Form2>(), details);
+        ClickButton(calculator, "详细资料");
+        QCOMPARE(TheProgram().LoadedForm<Form2>(), details);
         QVERIFY(WaitShownAndActive(details));
-        QCOMPARE(Find<QLineEdit>(details, "Text1")->text(), QStringLiteral("Bx"));
-        QCOMPARE(Module1::ScreenState, std::int16_t{4});
-        QCOMPARE(Module1::SelectionFlag, std::int16_t{11});
+        QCOMPARE(Box(details, "Text1")->text(), QStringLiteral("Bx"));
+        QCOMPARE(int(Module1::ScreenState), 4);
+        QCOMPARE(int(Module1::SelectionFlag), 11);
         QCOMPARE(env->failures, QStringList());
     }
 
@@ -191,14 +182,14 @@ private slots:
         first->close();
         FlushDeletedWindows();
         QVERIFY(first.isNull());
-        QVERIFY(LoadedForm<Form1>());
-        QCOMPARE(Module1::ScreenState, std::int16_t{4});
+        QVERIFY(TheProgram().LoadedForm<Form1>());
+        QCOMPARE(int(Module1::ScreenState), 4);
         QCOMPARE(env->endings, 0);
 
         Form2* again = clickDetails();
         QVERIFY(again);
         verifyShown(again, 1);
-        QCOMPARE(Module1::SelectionFlag, std::int16_t{11});
+        QCOMPARE(int(Module1::SelectionFlag), 11);
         QCOMPARE(env->failures, QStringList());
     }
 
@@ -231,8 +222,8 @@ private slots:
         verifyShown(details, shown);
         QCOMPARE(env->failures.size(), 1);
         QVERIFY2(env->failures.front().contains(QLatin1String("remin")), qPrintable(env->failures.front()));
-        QCOMPARE(Module1::ScreenState, std::int16_t{4});
-        QVERIFY(LoadedForm<Form1>());
+        QCOMPARE(int(Module1::ScreenState), 4);
+        QVERIFY(TheProgram().LoadedForm<Form1>());
         QCOMPARE(env->endings, 0);
     }
 
@@ -244,10 +235,10 @@ private slots:
         QVERIFY(WaitShownAndActive(details));
         details->close();
         FlushDeletedWindows();
-        QVERIFY(!LoadedForm<Form2>());
-        QCOMPARE(LoadedForm<Form1>(), calculator);
+        QVERIFY(!TheProgram().LoadedForm<Form2>());
+        QCOMPARE(TheProgram().LoadedForm<Form1>(), calculator);
         QVERIFY(calculator->isVisible());
-        QCOMPARE(Module1::ScreenState, std::int16_t{4});
+        QCOMPARE(int(Module1::ScreenState), 4);
         QCOMPARE(env->endings, 0);
         QCOMPARE(env->failures, QStringList());
     }
@@ -256,22 +247,21 @@ private slots:
     {
         WriteFileBytes("remin", Database("three records"));
         openCalculator(1, 10, 2);
-        RetypeText(Find<QLineEdit>(calculator, "Text3"), QStringLiteral("7"));
-        const QString code = Find<QLineEdit>(calculator, "Text6")->text();
+        RetypeText(Box(calculator, "Text3"), QStringLiteral("7"));
+        const QString code = Box(calculator, "Text6")->text();
         Form2* details = clickDetails();
         QVERIFY(WaitShownAndActive(details));
 
-        QTest::mouseClick(Find<QPushButton>(details, "Command3"), Qt::LeftButton);
-        FlushDeletedWindows();
-        QVERIFY(!LoadedForm<Form2>());
-        QCOMPARE(LoadedForm<Form1>(), calculator);
+        ClickButton(details, "输入完毕");
+        QVERIFY(!TheProgram().LoadedForm<Form2>());
+        QCOMPARE(TheProgram().LoadedForm<Form1>(), calculator);
         QVERIFY(WaitShownAndActive(calculator));
         // Its Load did not run again: it would have read the table of TableMode 1 at once.
-        QCOMPARE(Find<QLineEdit>(calculator, "Text3")->text(), QStringLiteral("7"));
-        QCOMPARE(Find<QLineEdit>(calculator, "Text6")->text(), code);
-        QCOMPARE(Module1::ScreenState, std::int16_t{12});
-        QCOMPARE(Module1::TableMode, std::int16_t{1});
-        QCOMPARE(Module1::SelectionFlag, std::int16_t{11});
+        QCOMPARE(Box(calculator, "Text3")->text(), QStringLiteral("7"));
+        QCOMPARE(Box(calculator, "Text6")->text(), code);
+        QCOMPARE(int(Module1::ScreenState), 12);
+        QCOMPARE(int(Module1::TableMode), 1);
+        QCOMPARE(int(Module1::SelectionFlag), 11);
         QCOMPARE(env->failures, QStringList());
     }
 
@@ -281,7 +271,7 @@ private slots:
         openCalculator(1, 10, 1);
         Form2* details = clickDetails();
         QVERIFY(WaitShownAndActive(details));
-        QTest::mouseClick(Find<QLineEdit>(details, "Text7"), Qt::LeftButton);
+        QTest::mouseClick(Box(details, "Text7"), Qt::LeftButton);
         ClickKey(details->windowHandle(), Qt::Key_Return);
         QCOMPARE(FileBytes("remin"), Database("three records") + RecordLines[1]);
         QCOMPARE(FocusName(), QStringLiteral("Text8"));

@@ -3,25 +3,25 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <memory>
 
 #include "app/run_state.h"
-#include "entry_test_support.h"
-#include "window_test_support.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form_registry.h"
-#include "windows/picture_box.h"
+#include "tests/windows/support/controls.h"
+#include "tests/windows/support/environment.h"
+#include "tests/windows/support/keyboard.h"
+#include "windows/calculator/form1.h"
+#include "windows/entry/form2.h"
 #include "windows/pictures.h"
+#include "windows/start/form3.h"
+#include "windows/toolkit/picture_box.h"
+#include "windows/toolkit/program.h"
 
 namespace {
 
-const char* const Boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
+const QStringList Boxes{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
 
 struct ScriptKey {
     Qt::Key key;
@@ -43,10 +43,10 @@ QList<ScriptKey> ParseKeys(const QString& script)
             keys.append({Qt::Key_Enter, Qt::KeypadModifier});
         else {
             static const QMap<QString, Qt::Key> named{
-                {"BS", Qt::Key_Backspace}, {"Del", Qt::Key_Delete}, {"Left", Qt::Key_Left},
-                {"Home", Qt::Key_Home},    {"End", Qt::Key_End},    {"Minus", Qt::Key_Minus},
-                {"Period", Qt::Key_Period}, {"A", Qt::Key_A},       {"Return", Qt::Key_Return},
-                {"Shift", Qt::Key_Shift},  {"Ctrl", Qt::Key_Control}};
+                {"BS", Qt::Key_Backspace},  {"Del", Qt::Key_Delete},  {"Left", Qt::Key_Left},
+                {"Home", Qt::Key_Home},     {"End", Qt::Key_End},     {"Minus", Qt::Key_Minus},
+                {"Period", Qt::Key_Period}, {"A", Qt::Key_A},         {"Return", Qt::Key_Return},
+                {"Shift", Qt::Key_Shift},   {"Ctrl", Qt::Key_Control}};
             keys.append({named.value(token, Qt::Key_unknown), Qt::NoModifier});
         }
     }
@@ -60,11 +60,6 @@ bool CommaLocaleRun()
     return qEnvironmentVariableIsSet("EXPECT_DECIMAL_COMMA");
 }
 
-QByteArray RecordLine(const QByteArray& fields)
-{
-    return fields + "\r\n";
-}
-
 }  // namespace
 
 class Form2EntryTest : public QObject {
@@ -74,28 +69,17 @@ class Form2EntryTest : public QObject {
     Form2* form = nullptr;
     QWindow* window = nullptr;
 
-    QLineEdit* box(const char* name) { return Find<QLineEdit>(form, name); }
-    QLineEdit* box(const QString& name) { return box(qPrintable(name)); }
-
-    void typeInto(const char* name, const QString& text)
+    void typeInto(const QString& name, const QString& text)
     {
-        QTest::mouseClick(box(name), Qt::LeftButton);
+        QTest::mouseClick(Box(form, name), Qt::LeftButton);
         TypeText(window, text);
     }
 
     // Enter in the model box appends the record; Enter in the resistance box appends a row.
-    void enterIn(const char* name)
+    void enterIn(const QString& name)
     {
-        QTest::mouseClick(box(name), Qt::LeftButton);
+        QTest::mouseClick(Box(form, name), Qt::LeftButton);
         ClickKey(window, Qt::Key_Return);
-    }
-
-    QStringList boxTexts()
-    {
-        QStringList texts;
-        for (const char* name : Boxes)
-            texts << box(name)->text();
-        return texts;
     }
 
 private slots:
@@ -103,7 +87,10 @@ private slots:
     void init()
     {
         env = std::make_unique<WindowTestEnvironment>();
-        form = OpenNewEntryByMouse();
+        Form3* start = StartProgram();
+        QVERIFY(start);
+        ClickButton(start, "新建数据库");
+        form = ShownForm<Form2>();
         QVERIFY(form);
         window = form->windowHandle();
     }
@@ -115,16 +102,15 @@ private slots:
 
     void newDatabaseOpensTheEmptyEntryWindow()
     {
-        QVERIFY(!LoadedForm<Form3>());
-        QVERIFY(!LoadedForm<Form1>());
+        QVERIFY(!TheProgram().LoadedForm<Form3>());
+        QVERIFY(!TheProgram().LoadedForm<Form1>());
         QCOMPARE(form->windowTitle(), QStringLiteral("热敏电阻       澄衡"));
         QVERIFY(!form->isModal());
         QVERIFY(!form->parentWidget());
-        for (const char* name : Boxes)
-            QVERIFY2(box(name)->text().isEmpty(), name);
+        QCOMPARE(Texts(form, Boxes), QStringList(9, QString()));
         QCOMPARE(FocusName(), QStringLiteral("Text1"));
-        QCOMPARE(Module1::TableMode, std::int16_t{2});
-        QCOMPARE(Module1::ScreenState, std::int16_t{2});
+        QCOMPARE(int(Module1::TableMode), 2);
+        QCOMPARE(int(Module1::ScreenState), 2);
         QCOMPARE(FileBytes("remin"), QByteArray());
         QCOMPARE(env->failures, QStringList());
         SaveGrab(form, QStringLiteral("Form2-empty"));
@@ -139,7 +125,7 @@ private slots:
         QVERIFY(QFontInfo(heading).bold());
         for (const char* name : {"Label2", "Label8", "Label13"})
             QCOMPARE(Find<QLabel>(form, name)->font(), QApplication::font());
-        QCOMPARE(box("Text1")->font(), QApplication::font());
+        QCOMPARE(Box(form, "Text1")->font(), QApplication::font());
         QCOMPARE(Find<QPushButton>(form, "Command3")->font(), QApplication::font());
         QCOMPARE(Find<QLabel>(form, "Label8")->text(), QStringLiteral("在25度时的标称电阻："));
         QCOMPARE(Find<QLabel>(form, "Label9")->text(), QStringLiteral("请输入热敏电阻的温度-电阻分度表："));
@@ -148,9 +134,9 @@ private slots:
     void layoutPlacesTheBoxes()
     {
         // Postcode and telephone stand to the right of maker and address.
-        QCOMPARE(box("Text3")->geometry(), QRect(528, 80, 137, 25));
-        QCOMPARE(box("Text4")->geometry(), QRect(528, 120, 137, 25));
-        QVERIFY(box("Text3")->x() > box("Text1")->geometry().right());
+        QCOMPARE(Box(form, "Text3")->geometry(), QRect(528, 80, 137, 25));
+        QCOMPARE(Box(form, "Text4")->geometry(), QRect(528, 120, 137, 25));
+        QVERIFY(Box(form, "Text3")->x() > Box(form, "Text1")->geometry().right());
         QCOMPARE(Find<QWidget>(form, "Picture1")->geometry(), QRect(344, 176, 449, 377));
         QCOMPARE(Find<QPushButton>(form, "Command3")->geometry(), QRect(248, 512, 57, 33));
         QVERIFY(!Find<QPushButton>(form, "Command3")->isDefault());
@@ -180,7 +166,7 @@ private slots:
 
     void tabCycleBothWays()
     {
-        const QStringList cycle{"Text2", "Text3",    "Text4", "Text5", "Text6",    "Text7",
+        const QStringList cycle{"Text2",    "Text3", "Text4", "Text5",    "Text6", "Text7",
                                 "Picture1", "Text8", "Text9", "Command3", "Text1"};
         QStringList forward, backward;
         for (int i = 0; i < cycle.size(); ++i) {
@@ -199,7 +185,7 @@ private slots:
     {
         auto* picture = Find<PictureBox>(form, "Picture1");
         const QImage before = picture->grab().toImage();
-        QTest::mouseClick(box("Text7"), Qt::LeftButton);
+        QTest::mouseClick(Box(form, "Text7"), Qt::LeftButton);
         ClickKey(window, Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("Picture1"));
         QCOMPARE(picture->grab().toImage(), before);
@@ -212,6 +198,7 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("next");
 
+        // clang-format off
         const int none = Qt::NoModifier;
         QTest::newRow("maker") << "Text1" << int(Qt::Key_Return) << none << "Text2";
         QTest::newRow("address") << "Text2" << int(Qt::Key_Return) << none << "Text3";
@@ -227,6 +214,7 @@ private slots:
         QTest::newRow("temperature, keypad Enter") << "Text8" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Text9";
         QTest::newRow("temperature, Ctrl+Shift+Enter") << "Text8" << int(Qt::Key_Return)
                                                        << int(Qt::ControlModifier | Qt::ShiftModifier) << "Text9";
+        // clang-format on
     }
 
     void enterMovesToTheNextBox()
@@ -237,11 +225,11 @@ private slots:
         QFETCH(QString, next);
 
         const QString typed = from == QLatin1String("Text8") ? QStringLiteral("25") : QStringLiteral("ab1");
-        typeInto(qPrintable(from), typed);
+        typeInto(from, typed);
         ClickKey(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(FocusName(), next);
-        QCOMPARE(box(from)->text(), typed);
-        QVERIFY(box(next)->text().isEmpty());
+        QCOMPARE(Box(form, from)->text(), typed);
+        QVERIFY(Box(form, next)->text().isEmpty());
         QCOMPARE(FileBytes("remin"), QByteArray());
         QCOMPARE(env->failures, QStringList());
     }
@@ -275,11 +263,11 @@ private slots:
             PressKey(window, Qt::Key_Return);
             QTest::mouseClick(Find<QWidget>(form, "Picture1"), Qt::LeftButton);
             ReleaseKey(window, Qt::Key_Return);
-            QTest::mouseClick(box(name), Qt::LeftButton);
+            QTest::mouseClick(Box(form, name), Qt::LeftButton);
             ReleaseKey(window, Qt::Key_Return);
 
             QCOMPARE(FocusName(), name);
-            QCOMPARE(box(name)->text(), "12");
+            QCOMPARE(Box(form, name)->text(), "12");
         }
         QCOMPARE(FileBytes("remin"), QByteArray());
     }
@@ -290,7 +278,7 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Shift, Qt::Key_Escape})
             ClickKey(window, key);
         QCOMPARE(FocusName(), QStringLiteral("Text2"));
-        QCOMPARE(box("Text2")->text(), QStringLiteral("ac"));
+        QCOMPARE(Box(form, "Text2")->text(), QStringLiteral("ac"));
     }
 
     void temperatureKeepsOnlyMainKeyboardDigits_data()
@@ -299,6 +287,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focus");
 
+        // clang-format off
         QTest::newRow("main digits stay") << "2 5" << "25" << "Text8";
         QTest::newRow("Backspace empties instead of leaving 2") << "2 5 BS" << "" << "Text8";
         QTest::newRow("Delete empties") << "2 5 Home Del" << "" << "Text8";
@@ -315,6 +304,7 @@ private slots:
         QTest::newRow("Enter keeps the digits and moves on") << "2 5 Return" << "25" << "Text9";
         QTest::newRow("keypad Enter keeps the digits") << "7 KPEnter" << "7" << "Text9";
         QTest::newRow("Enter in the empty box moves on") << "Return" << "" << "Text9";
+        // clang-format on
     }
 
     void temperatureKeepsOnlyMainKeyboardDigits()
@@ -323,12 +313,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, focus);
 
-        QTest::mouseClick(box("Text8"), Qt::LeftButton);
+        QTest::mouseClick(Box(form, "Text8"), Qt::LeftButton);
         for (const ScriptKey& key : ParseKeys(keys)) {
             QVERIFY2(key.key != Qt::Key_unknown, qPrintable(keys));
             ClickKey(window, key.key, key.modifiers);
         }
-        QCOMPARE(box("Text8")->text(), text);
+        QCOMPARE(Box(form, "Text8")->text(), text);
         QCOMPARE(FocusName(), focus);
         QCOMPARE(env->failures, QStringList());
     }
@@ -347,22 +337,22 @@ private slots:
         QFETCH(bool, backwards);
 
         // A text that came without a key in the box, as the next temperature after a row does.
-        box("Text8")->setText(QStringLiteral("21"));
-        QTest::mouseClick(Find<QWidget>(form, qPrintable(from)), Qt::LeftButton);
+        Box(form, "Text8")->setText(QStringLiteral("21"));
+        QTest::mouseClick(Find<QWidget>(form, from), Qt::LeftButton);
         QCOMPARE(FocusName(), from);
-        QCOMPARE(box("Text8")->text(), QStringLiteral("21"));
+        QCOMPARE(Box(form, "Text8")->text(), QStringLiteral("21"));
 
         if (backwards)
             PressKey(window, Qt::Key_Shift, Qt::ShiftModifier);
         PressKey(window, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(FocusName(), QStringLiteral("Text8"));
-        QCOMPARE(box("Text8")->text(), QStringLiteral("21"));
+        QCOMPARE(Box(form, "Text8")->text(), QStringLiteral("21"));
         ReleaseKey(window, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        QCOMPARE(box("Text8")->text(), QString());
+        QCOMPARE(Box(form, "Text8")->text(), QString());
         if (backwards) {
-            box("Text8")->setText(QStringLiteral("21"));
+            Box(form, "Text8")->setText(QStringLiteral("21"));
             ReleaseKey(window, Qt::Key_Shift);
-            QCOMPARE(box("Text8")->text(), QString());
+            QCOMPARE(Box(form, "Text8")->text(), QString());
         }
         QCOMPARE(FocusName(), QStringLiteral("Text8"));
     }
@@ -375,14 +365,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("temperatureAfter");
 
+        // clang-format off
         const QStringList record{"中文厂家", "Addr 1", "100000", "010-1234", "Wu", "10K", "MF52", "", ""};
-        const QByteArray recordLine = RecordLine(
-            "\"\xd6\xd0\xce\xc4\xb3\xa7\xbc\xd2\",\"Addr 1\",\"100000\",\"010-1234\",\"Wu\",\"10K\",\"MF52\"");
+        const QByteArray recordLine = Line({"\xd6\xd0\xce\xc4\xb3\xa7\xbc\xd2", "Addr 1", "100000", "010-1234", "Wu", "10K", "MF52"});
         QTest::newRow("record of seven fields in code page 936") << record << QStringList{"Text7"} << "remin" << recordLine << "";
         QTest::newRow("Enter twice in the model box: two lines") << record << QStringList{"Text7", "Text7"} << "remin"
                                                                   << recordLine + recordLine << "";
         QTest::newRow("record of seven empty fields") << QStringList(9, QString()) << QStringList{"Text7"} << "remin"
-                                                      << RecordLine("\"\",\"\",\"\",\"\",\"\",\"\",\"\"") << "";
+                                                      << Line({"", "", "", "", "", "", ""}) << "";
         QTest::newRow("row") << QStringList{"", "", "", "", "", "", "MF52", "20", "12.5"} << QStringList{"Text9"}
                              << "WUKUN_MF52" << QByteArray("\"20\",\"12.5\"\r\n") << "21";
         QTest::newRow("row with an empty resistance") << QStringList{"", "", "", "", "", "", "MF52", "20", ""}
@@ -394,6 +384,7 @@ private slots:
         QTest::newRow("model in Chinese names the table file") << QStringList{"", "", "", "", "", "", "热敏", "5", "7"}
                                                               << QStringList{"Text9"} << "WUKUN_热敏"
                                                               << QByteArray("\"5\",\"7\"\r\n") << "6";
+        // clang-format on
     }
 
     void entryWritesTheseBytes()
@@ -407,9 +398,9 @@ private slots:
         for (int i = 0; i < 9; ++i)
             if (!texts[i].isEmpty())
                 typeInto(Boxes[i], texts[i]);
-        const QStringList before = boxTexts();
+        const QStringList before = Texts(form, Boxes);
         for (const QString& name : enters)
-            enterIn(qPrintable(name));
+            enterIn(name);
 
         QCOMPARE(env->failures, QStringList());
         QCOMPARE(FileBytes(file), bytes);
@@ -420,10 +411,10 @@ private slots:
             after[7] = temperatureAfter;
             after[8].clear();
         }
-        QCOMPARE(boxTexts(), after);
+        QCOMPARE(Texts(form, Boxes), after);
         QCOMPARE(Module1::TableFileName, row ? file.toStdString() : std::string());
-        QCOMPARE(Module1::TableMode, std::int16_t{2});
-        QCOMPARE(Module1::ScreenState, std::int16_t{2});
+        QCOMPARE(int(Module1::TableMode), 2);
+        QCOMPARE(int(Module1::ScreenState), 2);
     }
 
     void rowIsAppendedOnThePressOfEnter()
@@ -440,7 +431,7 @@ private slots:
     {
         typeInto("Text8", "20");
         for (const std::string model : {"first", "second"}) {
-            RetypeText(box("Text7"), QString::fromStdString(model));
+            RetypeText(Box(form, "Text7"), QString::fromStdString(model));
             enterIn("Text9");
             QCOMPARE(Module1::TableFileName, "WUKUN_" + model);
         }
@@ -472,11 +463,11 @@ private slots:
         QFETCH(QString, next);
 
         typeInto("Text7", QStringLiteral("M1"));
-        QTest::mouseClick(box("Text8"), Qt::LeftButton);
+        QTest::mouseClick(Box(form, "Text8"), Qt::LeftButton);
         if (typed)
             TypeText(window, start);
         else
-            box("Text8")->setText(start);
+            Box(form, "Text8")->setText(start);
         ClickKey(window, Qt::Key_Return);
         QCOMPARE(FocusName(), QStringLiteral("Text9"));
         QByteArray expected;
@@ -486,7 +477,7 @@ private slots:
         }
         QCOMPARE(env->failures, QStringList());
         QCOMPARE(FileBytes("WUKUN_M1"), expected);
-        QCOMPARE(box("Text8")->text(), next);
+        QCOMPARE(Box(form, "Text8")->text(), next);
         QCOMPARE(FocusName(), QStringLiteral("Text9"));
     }
 
@@ -497,6 +488,7 @@ private slots:
         QTest::addColumn<QString>("enterIn");
         QTest::addColumn<QString>("named");
 
+        // clang-format off
         const QString otherSeparator = CommaLocaleRun() ? "." : ",";
         QTest::newRow("record: double quote in the maker") << "Text1" << "A\"B" << "Text7" << "“生产厂家”";
         QTest::newRow("record: double quote in the postcode") << "Text3" << "1\"" << "Text7" << "“邮编”";
@@ -510,6 +502,7 @@ private slots:
         QTest::newRow("row: temperature no number") << "Text8" << "2x" << "Text9" << "“当温度在…度时”";
         QTest::newRow("row: temperature with the other separator") << "Text8" << "20" + otherSeparator + "5" << "Text9"
                                                                    << "“当温度在…度时”";
+        // clang-format on
     }
 
     void refusedEntryKeepsFilesAndBoxes()
@@ -519,35 +512,35 @@ private slots:
         QFETCH(QString, enterIn);
         QFETCH(QString, named);
 
-        const QByteArray record = RecordLine("\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"MF52\"");
+        const QByteArray record = Line({"a", "b", "c", "d", "e", "f", "MF52"});
         const QByteArray row("\"19\",\"13\"\r\n");
         WriteFileBytes("remin", record);
         WriteFileBytes("WUKUN_MF52", row);
         const QStringList texts{"Maker", "Addr", "100000", "010", "Wu", "10K", "MF52", "20", "12"};
         for (int i = 0; i < 9; ++i)
-            this->box(Boxes[i])->setText(texts[i]);
-        this->box(box)->setText(text);
-        const QStringList before = boxTexts();
+            Box(form, Boxes[i])->setText(texts[i]);
+        Box(form, box)->setText(text);
+        const QStringList before = Texts(form, Boxes);
 
-        this->enterIn(qPrintable(enterIn));
+        this->enterIn(enterIn);
 
         QCOMPARE(env->failures.size(), 1);
         QVERIFY2(env->failures.front().contains(named), qPrintable(env->failures.front()));
         QCOMPARE(FileBytes("remin"), record);
         QCOMPARE(FileBytes("WUKUN_MF52"), row);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"WUKUN_MF52", "remin"}));
-        QCOMPARE(boxTexts(), before);
+        QCOMPARE(Texts(form, Boxes), before);
         QCOMPARE(FocusName(), enterIn);
         QCOMPARE(Module1::TableFileName, std::string());
         QCOMPARE(env->endings, 0);
-        QVERIFY(LoadedForm<Form2>());
+        QVERIFY(TheProgram().LoadedForm<Form2>());
 
         // Mended, the same Enter goes through.
-        this->box(box)->setText(texts[QStringList(std::begin(Boxes), std::end(Boxes)).indexOf(box)]);
-        this->enterIn(qPrintable(enterIn));
+        Box(form, box)->setText(texts[Boxes.indexOf(box)]);
+        this->enterIn(enterIn);
         QCOMPARE(env->failures.size(), 1);
         if (enterIn == QLatin1String("Text7"))
-            QCOMPARE(FileBytes("remin"), record + RecordLine("\"Maker\",\"Addr\",\"100000\",\"010\",\"Wu\",\"10K\",\"MF52\""));
+            QCOMPARE(FileBytes("remin"), record + Line({"Maker", "Addr", "100000", "010", "Wu", "10K", "MF52"}));
         else
             QCOMPARE(FileBytes("WUKUN_MF52"), row + "\"20\",\"12\"\r\n");
     }
@@ -556,8 +549,10 @@ private slots:
     {
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<QString>("enterIn");
+        // clang-format off
         QTest::newRow("record: remin is a folder") << "remin" << "Text7";
         QTest::newRow("row: the table file is a folder") << "WUKUN_MF52" << "Text9";
+        // clang-format on
     }
 
     void appendTheSystemRefusesIsReportedAndTheEntryGoesOn()
@@ -569,12 +564,12 @@ private slots:
         QVERIFY(QDir().mkdir(blocked));
         const QStringList texts{"Maker", "Addr", "100000", "010", "Wu", "10K", "MF52", "20", "12"};
         for (int i = 0; i < 9; ++i)
-            box(Boxes[i])->setText(texts[i]);
-        this->enterIn(qPrintable(enterIn));
+            Box(form, Boxes[i])->setText(texts[i]);
+        this->enterIn(enterIn);
 
         QCOMPARE(env->failures.size(), 1);
         QVERIFY2(env->failures.front().contains(blocked), qPrintable(env->failures.front()));
-        QCOMPARE(boxTexts(), texts);
+        QCOMPARE(Texts(form, Boxes), texts);
         QCOMPARE(FocusName(), enterIn);
         QCOMPARE(Module1::TableFileName, std::string());
         QCOMPARE(env->endings, 0);
@@ -588,28 +583,27 @@ private slots:
             TypeLine(window, text);
         QCOMPARE(FocusName(), QStringLiteral("Text8"));
         QCOMPARE(FileBytes("remin"),
-                 RecordLine("\"\xd6\xd0\xce\xc4\xb3\xa7\xbc\xd2\",\"Addr 1\",\"100000\",\"010-1234\",\"Wu\",\"10K\",\"MF52\""));
+                 Line({"\xd6\xd0\xce\xc4\xb3\xa7\xbc\xd2", "Addr 1", "100000", "010-1234", "Wu", "10K", "MF52"}));
         TypeLine(window, QStringLiteral("20"));
         for (const char* resistance : {"12.5", "11.9", "11.3"})
             TypeLine(window, QString::fromUtf8(resistance));
         QCOMPARE(FileBytes("WUKUN_MF52"), QByteArray("\"20\",\"12.5\"\r\n\"21\",\"11.9\"\r\n\"22\",\"11.3\"\r\n"));
-        QCOMPARE(box("Text8")->text(), QStringLiteral("23"));
+        QCOMPARE(Box(form, "Text8")->text(), QStringLiteral("23"));
         QCOMPARE(Module1::TableFileName, std::string("WUKUN_MF52"));
         SaveGrab(form, QStringLiteral("Form2-record"));
 
-        QTest::mouseClick(Find<QPushButton>(form, "Command3"), Qt::LeftButton);
-        FlushDeletedWindows();
-        QVERIFY(!LoadedForm<Form2>());
+        ClickButton(form, "输入完毕");
+        QVERIFY(!TheProgram().LoadedForm<Form2>());
         form = nullptr;
-        Form1* calculator = LoadedForm<Form1>();
-        QVERIFY(WaitShownAndActive(calculator));
-        QCOMPARE(Module1::ScreenState, std::int16_t{12});
-        QCOMPARE(Module1::TableMode, std::int16_t{1});
+        Form1* calculator = ShownForm<Form1>();
+        QVERIFY(calculator);
+        QCOMPARE(int(Module1::ScreenState), 12);
+        QCOMPARE(int(Module1::TableMode), 1);
         QCOMPARE(Module1::RecordTarget, std::int16_t{1});
-        QCOMPARE(Find<QLineEdit>(calculator, "Text8")->text(), QStringLiteral("20"));
-        QCOMPARE(Find<QLineEdit>(calculator, "Text3")->text(), QStringLiteral("12.5"));
+        QCOMPARE(Box(calculator, "Text8")->text(), QStringLiteral("20"));
+        QCOMPARE(Box(calculator, "Text3")->text(), QStringLiteral("12.5"));
         // 255 x 12.5 / (12.5 + 5.1) = 181.1
-        QCOMPARE(Find<QLineEdit>(calculator, "Text6")->text(), QStringLiteral(" 181"));
+        QCOMPARE(Box(calculator, "Text6")->text(), QStringLiteral(" 181"));
         QCOMPARE(env->failures, QStringList());
         QCOMPARE(env->endings, 0);
     }
@@ -617,15 +611,14 @@ private slots:
     void doneWithNoRowReportsTheMissingTableAndGoesOn()
     {
         TypeLine(window, QStringLiteral("x"));
-        QTest::mouseClick(Find<QPushButton>(form, "Command3"), Qt::LeftButton);
-        FlushDeletedWindows();
+        ClickButton(form, "输入完毕");
         form = nullptr;
-        QVERIFY(!LoadedForm<Form2>());
+        QVERIFY(!TheProgram().LoadedForm<Form2>());
         QCOMPARE(env->failures.size(), 1);
         QVERIFY(env->failures.front().contains("还没有输入分度表"));
-        QVERIFY(WaitShownAndActive(LoadedForm<Form1>()));
-        QCOMPARE(Module1::ScreenState, std::int16_t{12});
-        QCOMPARE(Module1::TableMode, std::int16_t{1});
+        QVERIFY(ShownForm<Form1>());
+        QCOMPARE(int(Module1::ScreenState), 12);
+        QCOMPARE(int(Module1::TableMode), 1);
         QCOMPARE(env->endings, 0);
     }
 
@@ -636,11 +629,11 @@ private slots:
         form->close();
         form = nullptr;
         QCOMPARE(env->endings, 1);
-        QVERIFY(!LoadedForm<Form2>());
-        QVERIFY(!LoadedForm<Form1>());
-        QCOMPARE(FileBytes("remin"), RecordLine("\"f\",\"a\",\"p\",\"t\",\"c\",\"n\",\"M2\""));
+        QVERIFY(!TheProgram().LoadedForm<Form2>());
+        QVERIFY(!TheProgram().LoadedForm<Form1>());
+        QCOMPARE(FileBytes("remin"), Line({"f", "a", "p", "t", "c", "n", "M2"}));
         QCOMPARE(FileBytes("WUKUN_M2"), QByteArray("\"30\",\"4.7\"\r\n"));
-        QCOMPARE(Module1::ScreenState, std::int16_t{2});
+        QCOMPARE(int(Module1::ScreenState), 2);
         QCOMPARE(env->failures, QStringList());
     }
 };

@@ -1,22 +1,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
-#include "app/module1.h"
 #include "app/run_state.h"
-#include "window_test_support.h"
-#include "windows/form1.h"
-#include "windows/form3.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
-#include "windows/list_box.h"
+#include "tests/windows/support/controls.h"
+#include "tests/windows/support/environment.h"
+#include "windows/calculator/form1.h"
 #include "windows/pictures.h"
+#include "windows/start/form3.h"
+#include "windows/toolkit/list_box.h"
+#include "windows/toolkit/program.h"
 
 namespace {
 
@@ -36,9 +34,8 @@ private slots:
     void init()
     {
         env = std::make_unique<WindowTestEnvironment>();
-        RunHandler(&Module1::Main);
-        form = LoadedForm<Form3>();
-        QVERIFY(WaitShownAndActive(form));
+        form = StartProgram();
+        QVERIFY(form);
     }
     void cleanup()
     {
@@ -48,10 +45,10 @@ private slots:
 
     void mainOpensTheStartWindow()
     {
-        QCOMPARE(Module1::ScreenState, std::int16_t{1});
-        QCOMPARE(Module1::TableMode, std::int16_t{0});
-        QCOMPARE(Module1::SelectionFlag, std::int16_t{0});
-        QVERIFY(!LoadedForm<Form1>());
+        QCOMPARE(int(Module1::ScreenState), 1);
+        QCOMPARE(int(Module1::TableMode), 0);
+        QCOMPARE(int(Module1::SelectionFlag), 0);
+        QVERIFY(!TheProgram().LoadedForm<Form1>());
         QCOMPARE(form->windowTitle(), QStringLiteral("澄衡   热敏电阻"));
         QCOMPARE(env->failures, QStringList());
         QCOMPARE(env->endings, 0);
@@ -60,7 +57,7 @@ private slots:
 
     void layoutTexts()
     {
-        QCOMPARE(Find<QLineEdit>(form, "Text1")->text(), QStringLiteral("欢迎使用邬坤程序。"));
+        QCOMPARE(Box(form, "Text1")->text(), QStringLiteral("欢迎使用邬坤程序。"));
         QCOMPARE(Find<QPushButton>(form, "Command2")->text(), QStringLiteral("跳过"));
         QCOMPARE(Find<QPushButton>(form, "Command1")->text(), QStringLiteral("新建数据库"));
         QCOMPARE(Find<QLabel>(form, "Label2")->text(), QStringLiteral("热敏电阻的数据库"));
@@ -108,45 +105,44 @@ private slots:
 
     void welcomeBoxTakesTypingAndChangesNothing()
     {
-        QTest::keyClicks(Find<QLineEdit>(form, "Text1"), QStringLiteral("abc"));
-        QCOMPARE(Module1::ScreenState, std::int16_t{1});
-        QCOMPARE(Module1::TableMode, std::int16_t{0});
-        QVERIFY(LoadedForm<Form3>());
-        QVERIFY(!LoadedForm<Form1>());
+        QTest::keyClicks(Box(form, "Text1"), QStringLiteral("abc"));
+        QCOMPARE(int(Module1::ScreenState), 1);
+        QCOMPARE(int(Module1::TableMode), 0);
+        QVERIFY(TheProgram().LoadedForm<Form3>());
+        QVERIFY(!TheProgram().LoadedForm<Form1>());
     }
 
     void skipOpensThePlainCalculator()
     {
-        QTest::mouseClick(Find<QPushButton>(form, "Command2"), Qt::LeftButton);
-        FlushDeletedWindows();
+        ClickButton(form, "跳过");
 
-        QVERIFY(!LoadedForm<Form3>());
-        Form1* calculator = LoadedForm<Form1>();
-        QVERIFY(WaitShownAndActive(calculator));
-        QCOMPARE(Module1::TableMode, std::int16_t{2});
-        QCOMPARE(Module1::ScreenState, std::int16_t{3});
-        QCOMPARE(Find<QLineEdit>(calculator, "Text1")->text(), QStringLiteral("5"));
-        QCOMPARE(Find<QLineEdit>(calculator, "Text2")->text(), QStringLiteral("5.1"));
-        QVERIFY(Find<QLineEdit>(calculator, "Text6")->text().isEmpty());
+        QVERIFY(!TheProgram().LoadedForm<Form3>());
+        Form1* calculator = ShownForm<Form1>();
+        QVERIFY(calculator);
+        QCOMPARE(int(Module1::TableMode), 2);
+        QCOMPARE(int(Module1::ScreenState), 3);
+        QCOMPARE(Box(calculator, "Text1")->text(), QStringLiteral("5"));
+        QCOMPARE(Box(calculator, "Text2")->text(), QStringLiteral("5.1"));
+        QVERIFY(Box(calculator, "Text6")->text().isEmpty());
         QCOMPARE(env->endings, 0);
         QCOMPARE(env->failures, QStringList());
         form = nullptr;
 
         // A digit behind the "5" computes at once; an empty thermistor box reads as zero.
-        QTest::mouseClick(Find<QLineEdit>(calculator, "Text1"), Qt::LeftButton);
-        QTest::keyClick(Find<QLineEdit>(calculator, "Text1"), Qt::Key_End);
-        QTest::keyClick(Find<QLineEdit>(calculator, "Text1"), Qt::Key_1);
-        QCOMPARE(Find<QLineEdit>(calculator, "Text6")->text(), QStringLiteral(" 0"));
-        QCOMPARE(Find<QLineEdit>(calculator, "Text4")->text(), QStringLiteral(" 0"));
+        QTest::mouseClick(Box(calculator, "Text1"), Qt::LeftButton);
+        QTest::keyClick(Box(calculator, "Text1"), Qt::Key_End);
+        QTest::keyClick(Box(calculator, "Text1"), Qt::Key_1);
+        QCOMPARE(Box(calculator, "Text6")->text(), QStringLiteral(" 0"));
+        QCOMPARE(Box(calculator, "Text4")->text(), QStringLiteral(" 0"));
     }
 
     void closeBoxEndsTheProgram()
     {
         form->close();
-        QVERIFY(!LoadedForm<Form3>());
-        QVERIFY(!LoadedForm<Form1>());
+        QVERIFY(!TheProgram().LoadedForm<Form3>());
+        QVERIFY(!TheProgram().LoadedForm<Form1>());
         QCOMPARE(env->endings, 1);
-        QCOMPARE(Module1::ScreenState, std::int16_t{1});
+        QCOMPARE(int(Module1::ScreenState), 1);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"remin"});
         form = nullptr;
     }
@@ -171,7 +167,8 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy spy(&list, &ListBox::DoubleClicked);
-        const QPoint where = onTheItem ? list.visualItemRect(list.item(0)).center() : QPoint(5, list.viewport()->height() - 3);
+        const QPoint where =
+            onTheItem ? list.visualItemRect(list.item(0)).center() : QPoint(5, list.viewport()->height() - 3);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, where);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(list.currentRow() == 0 && list.item(0)->isSelected(), onTheItem);

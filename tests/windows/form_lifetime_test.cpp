@@ -10,24 +10,21 @@
 
 #include "calc/overflow.h"
 #include "store/failures.h"
-#include "window_test_support.h"
-#include "windows/connect_handler.h"
+#include "tests/windows/support/environment.h"
 #include "windows/failure_report.h"
-#include "windows/form_registry.h"
-#include "windows/form_window.h"
-#include "windows/handler_guard.h"
-#include "windows/text_box.h"
+#include "windows/toolkit/form_window.h"
+#include "windows/toolkit/program.h"
+#include "windows/toolkit/text_box.h"
 
 namespace {
 
 // A window whose Load counts its runs and can be told to fail.
 class ProbeForm : public FormWindow {
 public:
-    static constexpr const char* FormName = "Probe";
     static inline int loads = 0;
     static inline bool failLoad = false;
 
-    ProbeForm() : FormWindow(FormName, QStringLiteral("probe"))
+    ProbeForm() : FormWindow(QStringLiteral("probe"))
     {
         box = new QLineEdit(QStringLiteral("layout"), this);
         box->setObjectName(QStringLiteral("Box"));
@@ -50,8 +47,7 @@ public:
 
 class OtherForm : public FormWindow {
 public:
-    static constexpr const char* FormName = "Other";
-    OtherForm() : FormWindow(FormName, QStringLiteral("other")) {}
+    OtherForm() : FormWindow(QStringLiteral("other")) {}
 };
 
 // A box whose change handler fails on the text "bad", as a conversion would.
@@ -65,6 +61,10 @@ struct FailingBox {
             if (box.text() == QLatin1String("bad"))
                 throw Overflow(Overflow::Cause::NumberTooLarge);
         });
+    }
+    void setRethrowing(const QString& text)
+    {
+        TheProgram().RunRethrowingFailure([&] { box.SetText(text); });
     }
 };
 
@@ -87,11 +87,11 @@ private slots:
 
     void loadingALoadedFormDoesNothing()
     {
-        ProbeForm& first = LoadForm<ProbeForm>();
+        ProbeForm& first = TheProgram().LoadForm<ProbeForm>();
         QVERIFY(!first.isVisible());
         QCOMPARE(ProbeForm::loads, 1);
         first.box->setText(QStringLiteral("typed"));
-        ProbeForm* shown = OpenForm<ProbeForm>();
+        ProbeForm* shown = TheProgram().OpenForm<ProbeForm>();
         QCOMPARE(shown, &first);
         QCOMPARE(ProbeForm::loads, 1);
         QCOMPARE(shown->box->text(), QStringLiteral("typed"));
@@ -102,35 +102,35 @@ private slots:
 
     void showingAShownFormBringsItToTheFront()
     {
-        ProbeForm* behind = OpenForm<ProbeForm>();
-        QVERIFY(WaitShownAndActive(OpenForm<OtherForm>()));
+        ProbeForm* behind = TheProgram().OpenForm<ProbeForm>();
+        QVERIFY(WaitShownAndActive(TheProgram().OpenForm<OtherForm>()));
         behind->raised = false;
-        OpenForm<ProbeForm>();
+        TheProgram().OpenForm<ProbeForm>();
         QVERIFY(WaitShownAndActive(behind));
         QVERIFY(behind->raised);
     }
 
     void showingAMinimisedFormRestoresIt()
     {
-        ProbeForm* form = OpenForm<ProbeForm>();
+        ProbeForm* form = TheProgram().OpenForm<ProbeForm>();
         for (const Qt::WindowState before : {Qt::WindowNoState, Qt::WindowMaximized}) {
             form->setWindowState(before | Qt::WindowMinimized);
-            OpenForm<ProbeForm>();
+            TheProgram().OpenForm<ProbeForm>();
             QCOMPARE(form->windowState(), before);
         }
     }
 
     void closingDiscardsTheFormAndItsTexts()
     {
-        QPointer<ProbeForm> first = OpenForm<ProbeForm>();
+        QPointer<ProbeForm> first = TheProgram().OpenForm<ProbeForm>();
         first->box->setText(QStringLiteral("typed"));
-        OpenForm<OtherForm>();
+        TheProgram().OpenForm<OtherForm>();
         first->close();
-        QVERIFY(!LoadedForm<ProbeForm>());
+        QVERIFY(!TheProgram().LoadedForm<ProbeForm>());
         FlushDeletedWindows();
         QVERIFY(first.isNull());
 
-        ProbeForm* again = OpenForm<ProbeForm>();
+        ProbeForm* again = TheProgram().OpenForm<ProbeForm>();
         QCOMPARE(ProbeForm::loads, 2);
         QCOMPARE(again->box->text(), QStringLiteral("layout"));
         QCOMPARE(env->endings, 0);
@@ -138,29 +138,29 @@ private slots:
 
     void programEndsOnlyWhenNoWindowIsLeft()
     {
-        RunHandler([] {
-            OpenForm<ProbeForm>();
-            OpenForm<OtherForm>();
+        TheProgram().RunHandler([] {
+            TheProgram().OpenForm<ProbeForm>();
+            TheProgram().OpenForm<OtherForm>();
         });
         // A handler that closes the only window and opens the next one goes on.
-        RunHandler([] {
-            UnloadForm<ProbeForm>();
-            UnloadForm<OtherForm>();
-            OpenForm<ProbeForm>();
+        TheProgram().RunHandler([] {
+            TheProgram().UnloadForm(TheProgram().LoadedForm<ProbeForm>());
+            TheProgram().UnloadForm(TheProgram().LoadedForm<OtherForm>());
+            TheProgram().OpenForm<ProbeForm>();
         });
         QCOMPARE(env->endings, 0);
-        OpenForm<OtherForm>();
-        LoadedForm<OtherForm>()->close();
+        TheProgram().OpenForm<OtherForm>();
+        TheProgram().LoadedForm<OtherForm>()->close();
         QCOMPARE(env->endings, 0);
-        LoadedForm<ProbeForm>()->close();
+        TheProgram().LoadedForm<ProbeForm>()->close();
         QCOMPARE(env->endings, 1);
     }
 
     void handlerThatLeavesNoWindowEndsTheProgramOnReturn()
     {
-        RunHandler([] { OpenForm<ProbeForm>(); });
-        RunHandler([this] {
-            UnloadForm<ProbeForm>();
+        OpenByHandler<ProbeForm>();
+        TheProgram().RunHandler([this] {
+            TheProgram().UnloadForm(TheProgram().LoadedForm<ProbeForm>());
             QCOMPARE(env->endings, 0);
         });
         QCOMPARE(env->endings, 1);
@@ -170,26 +170,26 @@ private slots:
     {
         ProbeForm::failLoad = true;
         bool after = false;
-        RunHandler([&] {
-            OpenForm<ProbeForm>();
+        TheProgram().RunHandler([&] {
+            TheProgram().OpenForm<ProbeForm>();
             after = true;
         });
         QVERIFY(!after);
         QCOMPARE(env->failures.size(), 1);
         QVERIFY(env->failures.front().contains(QLatin1String("remin")));
-        ProbeForm* form = LoadedForm<ProbeForm>();
+        ProbeForm* form = TheProgram().LoadedForm<ProbeForm>();
         QVERIFY(form && form->isVisible());
         QCOMPARE(env->endings, 0);
     }
 
     void changeFailureReachesTheCodeThatSetTheText()
     {
-        RunHandler([] { OpenForm<ProbeForm>(); });
+        OpenByHandler<ProbeForm>();
         FailingBox failing;
         QStringList steps;
-        RunHandler([&] {
+        TheProgram().RunHandler([&] {
             for (const char* text : {"1", "bad", "3"}) {
-                SetTextRethrowingFailure(&failing.box, QString::fromLatin1(text));
+                failing.setRethrowing(QString::fromLatin1(text));
                 steps << QString::fromLatin1(text);
             }
         });
@@ -203,15 +203,15 @@ private slots:
     void changeFailureOutsideAHandlerIsThrownToTheCaller()
     {
         FailingBox failing;
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, SetTextRethrowingFailure(&failing.box, QStringLiteral("bad")));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, failing.setRethrowing(QStringLiteral("bad")));
         QCOMPARE(env->failures, QStringList());
-        SetTextRethrowingFailure(&failing.box, QStringLiteral("fine"));
+        failing.setRethrowing(QStringLiteral("fine"));
         QCOMPARE(failing.box.text(), QStringLiteral("fine"));
     }
 
     void changeFailureByTypingIsReportedAtOnce()
     {
-        RunHandler([] { OpenForm<ProbeForm>(); });
+        OpenByHandler<ProbeForm>();
         FailingBox failing;
         QTest::keyClicks(&failing.box, QStringLiteral("bad"));
         QCOMPARE(env->failures.size(), 1);
@@ -222,10 +222,10 @@ private slots:
 
     void nestedFailureNobodyThrewOnIsStillReported()
     {
-        RunHandler([] { OpenForm<ProbeForm>(); });
+        OpenByHandler<ProbeForm>();
         FailingBox failing;
         bool finished = false;
-        RunHandler([&] {
+        TheProgram().RunHandler([&] {
             failing.box.setText(QStringLiteral("bad"));
             finished = true;
         });
@@ -239,7 +239,8 @@ private slots:
         const std::pair<std::exception_ptr, QString> messages[] = {
             {std::make_exception_ptr(FileError("WUKUN_%1", FileStep::OpenForAppending, EACCES)),
              "无法写入文件“WUKUN_%1”：没有权限。"},
-            {std::make_exception_ptr(FileError("remin", FileStep::Read, ESTALE)), "无法读取文件“remin”：系统错误 116。"},
+            {std::make_exception_ptr(FileError("remin", FileStep::Read, ESTALE)),
+             "无法读取文件“remin”：系统错误 116。"},
             {std::make_exception_ptr(AppendCutShort("remin", 5, 22, false)),
              "无法写入文件“remin”：磁盘已满或文件已达到大小上限，请手工删去文件末尾不完整的一行。"},
             {std::make_exception_ptr(std::logic_error("for developers")), "发生意外错误，操作没有完成。"},
@@ -250,9 +251,9 @@ private slots:
 
     void theRealMessageBoxShowsTheFailureOverTheWindowInUse()
     {
-        SetFailureReporter({});
-        ProbeForm* inUse = OpenForm<ProbeForm>();
-        QVERIFY(WaitShownAndActive(OpenForm<OtherForm>()));
+        env->showMessageBoxes = true;
+        ProbeForm* inUse = TheProgram().OpenForm<ProbeForm>();
+        QVERIFY(WaitShownAndActive(TheProgram().OpenForm<OtherForm>()));
         inUse->activateWindow();
         QVERIFY(WaitShownAndActive(inUse));
 
@@ -267,9 +268,9 @@ private slots:
             QCOMPARE(box->parentWidget(), inUse);
             QVERIFY(box->button(QMessageBox::Ok)->text().startsWith("确定"));
         });
-        RunHandler([] { throw FileMissing("WUKUN_<b>X"); });
+        TheProgram().RunHandler([] { throw FileMissing("WUKUN_<b>X"); });
         QVERIFY(shown);
-        QVERIFY(LoadedForm<ProbeForm>());
+        QVERIFY(TheProgram().LoadedForm<ProbeForm>());
         QCOMPARE(env->endings, 0);
     }
 };

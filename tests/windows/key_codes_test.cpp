@@ -1,12 +1,12 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "windows/key_codes.h"
+#include "windows/toolkit/key_events.h"
 
 Q_DECLARE_METATYPE(Qt::Key)
 
 // The events as each platform delivers them: the offscreen and other platforms without native
-// codes give only key(); X11 gives its keycode, Windows its virtual key.
+// codes give only key(); X11 and Wayland give their keycode.
 class KeyCodesTest : public QObject {
     Q_OBJECT
 
@@ -20,6 +20,7 @@ private slots:
         QTest::addColumn<quint32>("virtualKey");
         QTest::addColumn<int>("code");
 
+        // clang-format off
         const Qt::KeyboardModifiers none;
         QTest::newRow("Return") << "offscreen" << Qt::Key_Return << none << 0u << 0u << 13;
         QTest::newRow("keypad Enter") << "offscreen" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0u << 0u << 13;
@@ -41,8 +42,7 @@ private slots:
         QTest::newRow("X11: Enter") << "xcb" << Qt::Key_Return << none << 36u << 0xff0du << 13;
         QTest::newRow("X11: letter q beside the digit row") << "xcb" << Qt::Key_Q << none << 24u << 0x71u << 0;
         QTest::newRow("Wayland: Shift+5") << "wayland" << Qt::Key_Percent << Qt::KeyboardModifiers(Qt::ShiftModifier) << 14u << 0x25u << 53;
-        QTest::newRow("Windows: Shift+2") << "windows" << Qt::Key_At << Qt::KeyboardModifiers(Qt::ShiftModifier) << 3u << 0x32u << 50;
-        QTest::newRow("Windows: keypad 2") << "windows" << Qt::Key_2 << Qt::KeyboardModifiers(Qt::KeypadModifier) << 80u << 0x62u << 0;
+        // clang-format on
     }
 
     void keyCodes()

@@ -1,21 +1,17 @@
 // A large database: 10,000 thermistors in "remin" and a table of 32,767 rows, the most that the
 // 16-bit row counter can step through.
 #include <QApplication>
-#include <QFile>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 #include <memory>
 
-#include "app/module1.h"
 #include "app/run_state.h"
-#include "window_test_support.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
+#include "tests/windows/support/controls.h"
+#include "tests/windows/support/environment.h"
+#include "windows/calculator/form1.h"
+#include "windows/entry/form2.h"
+#include "windows/start/form3.h"
+#include "windows/toolkit/program.h"
 
 namespace {
 
@@ -27,9 +23,7 @@ void WriteLines(const QString& name, int count, const std::function<QByteArray(i
     QByteArray bytes;
     for (int i = 0; i < count; ++i)
         bytes += line(i);
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    WriteFileBytes(name, bytes);
 }
 
 QByteArray Number(int n)
@@ -45,35 +39,27 @@ class LoadTest : public QObject {
     std::unique_ptr<WindowTestEnvironment> env;
     Form1* calculator = nullptr;
 
-    QString box(const char* name) { return Find<QLineEdit>(calculator, name)->text(); }
-
 private slots:
     void initTestCase() { PrepareWindowTests(); }
     void init()
     {
         env = std::make_unique<WindowTestEnvironment>();
         WriteLines(QStringLiteral("remin"), Records, [](int i) {
-            return "\"maker " + Number(i) + "\",\"\",\"\",\"\",\"\",\"10K\",\"M" + Number(i) + "\"\r\n";
+            return Line({"maker " + Number(i), "", "", "", "", "10K", "M" + Number(i)});
         });
-        WriteLines(QStringLiteral("WUKUN_M9999"), Rows, [](int i) {
-            return "\"" + Number(i + 1) + "\",\"" + Number(i + 1) + "\"\r\n";
-        });
+        WriteLines(QStringLiteral("WUKUN_M9999"), Rows, [](int i) { return Line({Number(i + 1), Number(i + 1)}); });
 
-        RunHandler(&Module1::Main);
-        Form3* start = LoadedForm<Form3>();
-        QVERIFY(WaitShownAndActive(start));
+        Form3* start = StartProgram();
+        QVERIFY(start);
         auto* list = Find<QListWidget>(start, "List1");
         QCOMPARE(list->count(), Records);
         QCOMPARE(list->item(Records - 1)->text(), QStringLiteral("M9999"));
 
-        list->scrollToBottom();
-        const QRect last = list->visualItemRect(list->item(Records - 1));
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, last.center());
-        FlushDeletedWindows();
-        calculator = LoadedForm<Form1>();
-        QVERIFY(WaitShownAndActive(calculator));
+        DoubleClickItem(list, Records - 1);
+        calculator = ShownForm<Form1>();
+        QVERIFY(calculator);
         QCOMPARE(Module1::SelectedIndex, std::int16_t{Records - 1});
-        QCOMPARE(box("Text8"), QStringLiteral("1"));
+        QCOMPARE(Box(calculator, "Text8")->text(), QStringLiteral("1"));
     }
     void cleanup()
     {
@@ -84,37 +70,37 @@ private slots:
     void stepsToTheLastRow()
     {
         Module1::RecordTarget = Rows - 1;
-        QTest::mouseClick(Find<QPushButton>(calculator, "Command1"), Qt::LeftButton);
+        ClickButton(calculator, "上一记录");
         QCOMPARE(Module1::RecordCounter, std::int16_t{Rows});
-        QCOMPARE(box("Text8"), QString::number(Rows));
-        QCOMPARE(box("Text3"), QString::number(Rows));
+        QCOMPARE(Box(calculator, "Text8")->text(), QString::number(Rows));
+        QCOMPARE(Box(calculator, "Text3")->text(), QString::number(Rows));
         // 255 x 32767 / (5.1 + 32767) rounds to 255.
-        QCOMPARE(box("Text6"), QStringLiteral(" 255"));
+        QCOMPARE(Box(calculator, "Text6")->text(), QStringLiteral(" 255"));
 
-        QTest::mouseClick(Find<QPushButton>(calculator, "Command3"), Qt::LeftButton);
-        QCOMPARE(box("Text8"), QString::number(Rows - 1));
+        ClickButton(calculator, "下一记录");
+        QCOMPARE(Box(calculator, "Text8")->text(), QString::number(Rows - 1));
         QCOMPARE(env->failures, QStringList());
     }
 
     // Below row 1 the target is never met: past row 32767 the counter leaves the 16-bit range.
     void passingTheWholeTableOverflowsTheCounter()
     {
-        QTest::mouseClick(Find<QPushButton>(calculator, "Command3"), Qt::LeftButton);
+        ClickButton(calculator, "下一记录");
         QCOMPARE(env->failures.size(), 1);
         QVERIFY2(env->failures.first().contains(QStringLiteral("溢出：行号")), qPrintable(env->failures.first()));
         QCOMPARE(Module1::RecordTarget, std::int16_t{0});
-        QCOMPARE(box("Text8"), QString::number(Rows));
-        QVERIFY(LoadedForm<Form1>());
+        QCOMPARE(Box(calculator, "Text8")->text(), QString::number(Rows));
+        QVERIFY(TheProgram().LoadedForm<Form1>());
         QCOMPARE(env->endings, 0);
     }
 
     void detailsOfTheLastRecord()
     {
-        QTest::mouseClick(Find<QPushButton>(calculator, "Command4"), Qt::LeftButton);
-        Form2* details = LoadedForm<Form2>();
-        QVERIFY(WaitShownAndActive(details));
-        QCOMPARE(Find<QLineEdit>(details, "Text1")->text(), QStringLiteral("maker 9999"));
-        QCOMPARE(Find<QLineEdit>(details, "Text7")->text(), QStringLiteral("M9999"));
+        ClickButton(calculator, "详细资料");
+        Form2* details = ShownForm<Form2>();
+        QVERIFY(details);
+        QCOMPARE(Box(details, "Text1")->text(), QStringLiteral("maker 9999"));
+        QCOMPARE(Box(details, "Text7")->text(), QStringLiteral("M9999"));
     }
 };
 

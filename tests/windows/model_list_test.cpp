@@ -1,21 +1,19 @@
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <set>
 
-#include "app/module1.h"
 #include "app/run_state.h"
 #include "store/thermistor_db.h"
-#include "window_test_support.h"
-#include "windows/form1.h"
-#include "windows/form3.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
-#include "windows/list_box.h"
+#include "tests/windows/support/controls.h"
+#include "tests/windows/support/environment.h"
+#include "windows/calculator/form1.h"
+#include "windows/start/form3.h"
+#include "windows/toolkit/list_box.h"
+#include "windows/toolkit/program.h"
 
 namespace {
 
@@ -42,7 +40,7 @@ QStringList Items(const QListWidget* list)
 
 QByteArray RecordLine(const QByteArray& model)
 {
-    return "\"\",\"\",\"\",\"\",\"\",\"\",\"" + model + "\"\r\n";
+    return Line({"", "", "", "", "", "", model});
 }
 
 }  // namespace
@@ -56,24 +54,9 @@ class ModelListTest : public QObject {
 
     void startProgram()
     {
-        RunHandler(&Module1::Main);
-        form = LoadedForm<Form3>();
-        QVERIFY(WaitShownAndActive(form));
+        form = StartProgram();
+        QVERIFY(form);
         list = Find<ListBox>(form, "List1");
-    }
-
-    void doubleClickAt(const QPoint& where)
-    {
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
-        FlushDeletedWindows();
-        form = nullptr;
-        list = nullptr;
-    }
-
-    void doubleClickItem(int row)
-    {
-        list->scrollToItem(list->item(row));
-        doubleClickAt(list->visualItemRect(list->item(row)).center());
     }
 
     QPoint belowTheItems() const { return {5, list->viewport()->height() - 3}; }
@@ -81,18 +64,18 @@ class ModelListTest : public QObject {
     // The start window is gone and the calculator shows in its place.
     void verifyCalculatorShown()
     {
-        QVERIFY(!LoadedForm<Form3>());
-        QVERIFY(WaitShownAndActive(LoadedForm<Form1>()));
+        QVERIFY(!TheProgram().LoadedForm<Form3>());
+        QVERIFY(ShownForm<Form1>());
     }
 
     void verifyRunStateUntouched()
     {
-        QCOMPARE(Module1::TableMode, std::int16_t{0});
-        QCOMPARE(Module1::SelectionFlag, std::int16_t{0});
+        QCOMPARE(int(Module1::TableMode), 0);
+        QCOMPARE(int(Module1::SelectionFlag), 0);
         QCOMPARE(Module1::SelectedIndex, std::int16_t{0});
         QCOMPARE(Module1::SelectedModel, std::string());
         QCOMPARE(Module1::TableFileName, std::string());
-        QCOMPARE(Module1::ScreenState, std::int16_t{1});
+        QCOMPARE(int(Module1::ScreenState), 1);
     }
 
 private slots:
@@ -144,6 +127,7 @@ private slots:
         QTest::addColumn<QString>("lastItem");
         QTest::addColumn<QString>("named");
 
+        // clang-format off
         QTest::newRow("remin is a folder") << QByteArray() << 0 << QString() << "无法读取文件“remin”：这是一个文件夹";
         QTest::newRow("remin ends inside record 2")
             << RecordLine("M0") + RecordLine("M1") + "\"\",\"\",\"\"" << 2 << "M1" << "“remin”在第 3 行中途结束";
@@ -151,6 +135,7 @@ private slots:
         for (int i = 0; i <= 32767; ++i)
             tooMany += RecordLine("M" + QByteArray::number(i));
         QTest::newRow("more records than 16-bit item numbers") << tooMany << 32767 << "M32766" << "溢出";
+        // clang-format on
     }
 
     void unreadableReminIsReportedAndTheListKeepsWhatWasRead()
@@ -161,13 +146,10 @@ private slots:
         QFETCH(QString, named);
 
         QFile::remove(QStringLiteral("remin"));
-        if (remin.isEmpty()) {
+        if (remin.isEmpty())
             QVERIFY(QDir().mkdir(QStringLiteral("remin")));
-        } else {
-            QFile file(QStringLiteral("remin"));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(remin);
-        }
+        else
+            WriteFileBytes("remin", remin);
         startProgram();
 
         QCOMPARE(env->failures.size(), 1);
@@ -199,20 +181,20 @@ private slots:
         WriteRecords(models);
         WriteTables(models);
         startProgram();
-        doubleClickItem(row);
+        DoubleClickItem(list, row);
 
         const std::string model = models[row].toStdString();
         QCOMPARE(Module1::SelectedModel, model);
         QCOMPARE(Module1::TableFileName, "WUKUN_" + model);
         QCOMPARE(Module1::SelectedIndex, row);
-        QCOMPARE(Module1::TableMode, std::int16_t{1});
-        QCOMPARE(Module1::SelectionFlag, std::int16_t{10});
-        QCOMPARE(Module1::ScreenState, std::int16_t{1});
+        QCOMPARE(int(Module1::TableMode), 1);
+        QCOMPARE(int(Module1::SelectionFlag), 10);
+        QCOMPARE(int(Module1::ScreenState), 1);
 
         verifyCalculatorShown();
-        Form1* calculator = LoadedForm<Form1>();
-        QCOMPARE(Find<QLineEdit>(calculator, "Text8")->text().toStdString(), "t-" + model);
-        QCOMPARE(Find<QLineEdit>(calculator, "Text6")->text(), QStringLiteral(" 169"));
+        Form1* calculator = TheProgram().LoadedForm<Form1>();
+        QCOMPARE(Box(calculator, "Text8")->text().toStdString(), "t-" + model);
+        QCOMPARE(Box(calculator, "Text6")->text(), QStringLiteral(" 169"));
         QCOMPARE(Module1::RecordTarget, std::int16_t{1});
         QCOMPARE(env->failures, QStringList());
         QCOMPARE(env->endings, 0);
@@ -232,13 +214,13 @@ private slots:
         WriteRecords(models);
         WriteTables(models);
         startProgram();
-        doubleClickAt(belowTheItems());
+        DoubleClickAt(list, belowTheItems());
 
         verifyRunStateUntouched();
         verifyCalculatorShown();
-        Form1* calculator = LoadedForm<Form1>();
-        QCOMPARE(Find<QLineEdit>(calculator, "Text8")->text(), QString());
-        QCOMPARE(Find<QLineEdit>(calculator, "Text3")->text(), QString());
+        Form1* calculator = TheProgram().LoadedForm<Form1>();
+        QCOMPARE(Box(calculator, "Text8")->text(), QString());
+        QCOMPARE(Box(calculator, "Text3")->text(), QString());
         QCOMPARE(env->failures, QStringList());
         QCOMPARE(env->endings, 0);
     }
@@ -259,9 +241,9 @@ private slots:
         });
         const QPoint below(5, list->viewport()->height() - 1);
         QVERIFY(!list->itemAt(below));
-        doubleClickAt(below);
+        DoubleClickAt(list, below);
 
-        QCOMPARE(int{Module1::TableMode}, selected == 1 ? 1 : 0);
+        QCOMPARE(int(Module1::TableMode), selected == 1 ? 1 : 0);
         if (selected == 1) {
             QCOMPARE(Module1::SelectedIndex, std::int16_t{1});
             QCOMPARE(Module1::SelectedModel, std::string("B"));
@@ -283,16 +265,16 @@ private slots:
 
         WriteRecords({model});
         startProgram();
-        doubleClickItem(0);
+        DoubleClickItem(list, 0);
 
-        QCOMPARE(Module1::TableMode, std::int16_t{1});
+        QCOMPARE(int(Module1::TableMode), 1);
         QCOMPARE(Module1::TableFileName, "WUKUN_" + model.toStdString());
         QCOMPARE(env->failures.size(), 1);
         const QString named = QStringLiteral("“WUKUN_%1”").arg(model);
         QVERIFY2(env->failures.front().contains(named), qPrintable(env->failures.front()));
         verifyCalculatorShown();
-        Form1* calculator = LoadedForm<Form1>();
-        QCOMPARE(Find<QLineEdit>(calculator, "Text8")->text(), QString());
+        Form1* calculator = TheProgram().LoadedForm<Form1>();
+        QCOMPARE(Box(calculator, "Text8")->text(), QString());
         QCOMPARE(env->endings, 0);
     }
 };

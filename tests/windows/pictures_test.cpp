@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window_test_support.h"
-#include "windows/fonts.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form_registry.h"
+#include "tests/windows/support/environment.h"
+#include "windows/calculator/form1.h"
+#include "windows/entry/form2.h"
 #include "windows/pictures.h"
+#include "windows/start/form3.h"
+#include "windows/toolkit/fonts.h"
+#include "windows/toolkit/program.h"
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -70,16 +70,19 @@ private slots:
     void everyCaptionIsSeenWhateverTheDesktopFont()
     {
         WindowTestEnvironment env;
-        for (QWidget* form : QWidgetList{OpenForm<Form1>(), OpenForm<Form2>(), OpenForm<Form3>()}) {
+        for (QWidget* form : QWidgetList{TheProgram().OpenForm<Form1>(), TheProgram().OpenForm<Form2>(),
+                                         TheProgram().OpenForm<Form3>()}) {
             for (const QLabel* label : form->findChildren<QLabel*>()) {
                 if (label->objectName().endsWith("_1"))
                     continue;  // covered by the calculator's picture
                 const bool instructions = label->text().size() > 100;
                 const int room = instructions ? label->height() : label->fontMetrics().lineSpacing() + 1;
-                QVERIFY2(label->heightForWidth(label->width()) <= std::min(room, label->height()), qPrintable(label->text()));
+                QVERIFY2(label->heightForWidth(label->width()) <= std::min(room, label->height()),
+                         qPrintable(label->text()));
             }
             for (const QPushButton* button : form->findChildren<QPushButton*>())
-                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 4 <= button->width(), qPrintable(button->text()));
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 4 <= button->width(),
+                         qPrintable(button->text()));
         }
     }
 

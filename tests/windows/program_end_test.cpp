@@ -3,14 +3,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "window_test_support.h"
-#include "windows/form2.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
-#include "windows/program_end.h"
+#include "tests/windows/support/environment.h"
+#include "windows/entry/form2.h"
+#include "windows/toolkit/program.h"
 
-// The real ending, without the test hook: it leaves the event loop. Once it has, Qt refuses to
-// run further event loops in this process, so this is the only test here.
+// The real ending, which the other tests only count: it leaves the event loop. Once it has, Qt refuses
+// to run further event loops in this process, so this is the only test here.
 class ProgramEndTest : public QObject {
     Q_OBJECT
 
@@ -19,13 +17,12 @@ private slots:
 
     void closingTheLastWindowLeavesTheEventLoop()
     {
-        WindowTestEnvironment env;
-        SetProgramEndHook({});
-        RunHandler([] { OpenForm<Form2>(); });
-        QVERIFY(!ProgramEnded());
+        const Program program({.reportFailure = [](std::exception_ptr) { QFAIL("a handler failed"); }});
+        TheProgram().RunHandler([] { TheProgram().OpenForm<Form2>(); });
+        QVERIFY(!program.HasEnded());
         // Asked for before the loop runs, as it would be before the program's own loop starts.
-        LoadedForm<Form2>()->close();
-        QVERIFY(ProgramEnded());
+        TheProgram().LoadedForm<Form2>()->close();
+        QVERIFY(program.HasEnded());
 
         QEventLoop loop;
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });

@@ -1,7 +1,5 @@
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -11,10 +9,9 @@
 #include "app/run_state.h"
 #include "calc/conversion.h"
 #include "store/thermistor_db.h"
-#include "window_test_support.h"
-#include "windows/form1.h"
-#include "windows/form_registry.h"
-#include "windows/handler_guard.h"
+#include "tests/windows/support/controls.h"
+#include "tests/windows/support/environment.h"
+#include "windows/calculator/form1.h"
 
 namespace {
 
@@ -35,13 +32,6 @@ void AppendRows(const std::vector<TableRow>& rows)
         AppendTableRow(Table, row);
 }
 
-void WriteBytes(const std::string& name, const QByteArray& bytes)
-{
-    QFile file(QString::fromStdString(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QString Code(const std::string& resistance)
 {
     return QString::fromStdString(RecomputeConversion("5", "5.1", resistance).Code);
@@ -55,34 +45,23 @@ class TableSteppingTest : public QObject {
     std::unique_ptr<WindowTestEnvironment> env;
     Form1* form = nullptr;
 
-    QLineEdit* box(const char* name) { return Find<QLineEdit>(form, name); }
-
     // The calculator as the model choice opens it: a table in use, then loaded and shown.
     void openCalculator(std::int16_t tableMode = 1, const std::string& tableFileName = Table)
     {
-        Module1::TableMode = tableMode;
+        Module1::TableMode = TableUse{tableMode};
         Module1::TableFileName = tableFileName;
-        RunHandler([] { OpenForm<Form1>(); });
-        form = LoadedForm<Form1>();
-        QVERIFY(WaitShownAndActive(form));
+        form = OpenByHandler<Form1>();
+        QVERIFY(form);
     }
 
     // '+' clicks "上一记录", '-' clicks "下一记录".
     void press(const QString& presses)
     {
         for (QChar c : presses)
-            QTest::mouseClick(Button(form, c == QLatin1Char('+') ? "上一记录" : "下一记录"), Qt::LeftButton);
+            ClickButton(form, c == QLatin1Char('+') ? "上一记录" : "下一记录");
     }
 
-    QStringList texts(std::initializer_list<const char*> names)
-    {
-        QStringList list;
-        for (const char* name : names)
-            list << box(name)->text();
-        return list;
-    }
-
-    QStringList outputs() { return texts({"Text4", "Text5", "Text6", "Text7"}); }
+    QStringList outputs() { return Texts(form, {"Text4", "Text5", "Text6", "Text7"}); }
 
 private slots:
     void initTestCase() { PrepareWindowTests(); }
@@ -97,7 +76,7 @@ private slots:
     {
         AppendRows({{"-40", "10"}, {"-39", "1"}});
         openCalculator();
-        QCOMPARE(texts({"Text8", "Text3"}), (QStringList{"-40", "10"}));
+        QCOMPARE(Texts(form, {"Text8", "Text3"}), (QStringList{"-40", "10"}));
         QCOMPARE(outputs(), (QStringList{" 9", "A", " 169", " 3.3112582781457"}));
         QCOMPARE(Module1::RecordTarget, std::int16_t{1});
         QCOMPARE(Module1::RecordCounter, std::int16_t{1});
@@ -142,9 +121,9 @@ private slots:
         press(presses);
 
         const TableRow& shown = table[shownRow - 1];
-        QCOMPARE(box("Text8")->text().toStdString(), shown.Temperature);
-        QCOMPARE(box("Text3")->text().toStdString(), shown.Resistance);
-        QCOMPARE(box("Text6")->text(), Code(shown.Resistance));
+        QCOMPARE(Box(form, "Text8")->text().toStdString(), shown.Temperature);
+        QCOMPARE(Box(form, "Text3")->text().toStdString(), shown.Resistance);
+        QCOMPARE(Box(form, "Text6")->text(), Code(shown.Resistance));
         QCOMPARE(Module1::RecordCounter, counter);
         QCOMPARE(Module1::RecordTarget, target);
         QCOMPARE(env->failures, QStringList());
@@ -155,9 +134,9 @@ private slots:
         AppendRows(NumberedRows(4));
         openCalculator();
         press(QStringLiteral("+"));
-        QSignalSpy temperatures(box("Text8"), &QLineEdit::textChanged);
-        QSignalSpy resistances(box("Text3"), &QLineEdit::textChanged);
-        QSignalSpy voltages(box("Text7"), &QLineEdit::textChanged);
+        QSignalSpy temperatures(Box(form, "Text8"), &QLineEdit::textChanged);
+        QSignalSpy resistances(Box(form, "Text3"), &QLineEdit::textChanged);
+        QSignalSpy voltages(Box(form, "Text7"), &QLineEdit::textChanged);
 
         press(QStringLiteral("+"));
 
@@ -181,10 +160,10 @@ private slots:
         AppendRows({{"20", "10"}, {"21", "-10"}, {"22", "-20"}});
         openCalculator();
         press(QStringLiteral("+"));
-        RetypeText(box("Text5"), QStringLiteral("Q"));
+        RetypeText(Box(form, "Text5"), QStringLiteral("Q"));
         press(QStringLiteral("+"));
-        QCOMPARE(box("Text6")->text(), QStringLiteral(" 342"));
-        QCOMPARE(box("Text5")->text(), QStringLiteral("A"));
+        QCOMPARE(Box(form, "Text6")->text(), QStringLiteral(" 342"));
+        QCOMPARE(Box(form, "Text5")->text(), QStringLiteral("A"));
         QCOMPARE(env->failures, QStringList());
     }
 
@@ -193,7 +172,7 @@ private slots:
         AppendRows({{"20", "10"}, {"21", ""}});
         openCalculator();
         press(QStringLiteral("+"));
-        QCOMPARE(texts({"Text8", "Text3"}), (QStringList{"21", ""}));
+        QCOMPARE(Texts(form, {"Text8", "Text3"}), (QStringList{"21", ""}));
         QCOMPARE(outputs(), (QStringList{" 0", " 0", " 0", " 0"}));
         QCOMPARE(env->failures, QStringList());
     }
@@ -203,10 +182,10 @@ private slots:
         AppendRows(NumberedRows(2));
         openCalculator();
         press(QStringLiteral("+"));
-        QCOMPARE(box("Text8")->text(), QStringLiteral("21"));
+        QCOMPARE(Box(form, "Text8")->text(), QStringLiteral("21"));
         AppendTableRow(Table, {"22", "33"});
         press(QStringLiteral("+"));
-        QCOMPARE(texts({"Text8", "Text3"}), (QStringList{"22", "33"}));
+        QCOMPARE(Texts(form, {"Text8", "Text3"}), (QStringList{"22", "33"}));
         QCOMPARE(Module1::RecordCounter, std::int16_t{3});
     }
 
@@ -229,18 +208,18 @@ private slots:
         QFETCH(bool, tableExists);
 
         if (tableExists)
-            WriteBytes(Table, {});
+            WriteFileBytes(Table.c_str(), {});
         else
             AppendRows(NumberedRows(3));
         openCalculator(static_cast<std::int16_t>(tableMode), tableFileName.toStdString());
-        QCOMPARE(texts({"Text3", "Text8"}), (QStringList{"", ""}));
+        QCOMPARE(Texts(form, {"Text3", "Text8"}), (QStringList{"", ""}));
         QCOMPARE(Module1::RecordCounter, std::int16_t{1});
 
-        RetypeText(box("Text3"), QStringLiteral("10"));
-        RetypeText(box("Text8"), QStringLiteral("typed"));
-        const QStringList before = texts({"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"});
+        RetypeText(Box(form, "Text3"), QStringLiteral("10"));
+        RetypeText(Box(form, "Text8"), QStringLiteral("typed"));
+        const QStringList before = Texts(form, {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"});
         press(QStringLiteral("++-+"));
-        QCOMPARE(texts({"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}), before);
+        QCOMPARE(Texts(form, {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}), before);
         QCOMPARE(Module1::RecordCounter, std::int16_t{1});
         QCOMPARE(Module1::RecordTarget, std::int16_t{3});
         QCOMPARE(env->failures, QStringList());
@@ -251,10 +230,12 @@ private slots:
         QTest::addColumn<QString>("tableFileName");
         QTest::addColumn<QString>("named");
 
+        // clang-format off
         QTest::newRow("no table rows entered yet") << "WUKUN_absent" << "“WUKUN_absent”";
         QTest::newRow("empty name") << "" << "还没有输入分度表";
         QTest::newRow("model with a slash") << "WUKUN_a/b" << "“WUKUN_a/b”";
         QTest::newRow("a folder of that name") << "WUKUN_folder" << "“WUKUN_folder”";
+        // clang-format on
     }
 
     void unreadableTableIsReportedAndTheCalculatorOpens()
@@ -264,20 +245,20 @@ private slots:
 
         QDir().mkdir(QStringLiteral("WUKUN_folder"));
         QDir().mkdir(QStringLiteral("WUKUN_a"));
-        WriteBytes("WUKUN_a/b", "\"20\",\"10\"\r\n");
+        WriteFileBytes("WUKUN_a/b", "\"20\",\"10\"\r\n");
         openCalculator(1, tableFileName.toStdString());
 
         QCOMPARE(env->failures.size(), 1);
         QVERIFY2(env->failures.front().contains(named), qPrintable(env->failures.front()));
         QVERIFY(form->isVisible());
-        QCOMPARE(texts({"Text8", "Text3", "Text6"}), (QStringList{"", "", ""}));
+        QCOMPARE(Texts(form, {"Text8", "Text3", "Text6"}), (QStringList{"", "", ""}));
         QCOMPARE(env->endings, 0);
 
         // Every press tries again, and is reported again.
         press(QStringLiteral("+"));
         QCOMPARE(env->failures.size(), 2);
         QCOMPARE(Module1::RecordTarget, std::int16_t{2});
-        QCOMPARE(texts({"Text8", "Text3"}), (QStringList{"", ""}));
+        QCOMPARE(Texts(form, {"Text8", "Text3"}), (QStringList{"", ""}));
     }
 
     void failureOnTheWayEndsTheStepThere_data()
@@ -291,12 +272,14 @@ private slots:
         QTest::addColumn<int>("counter");
         QTest::addColumn<int>("target");
 
+        // clang-format off
         // -5.1 against the pull-up 5.1 divides by zero.
         const QByteArray failingRow2 = "\"20\",\"10\"\r\n\"21\",\"-5.1\"\r\n\"22\",\"1\"\r\n";
         QTest::newRow("target row fails") << failingRow2 << "+" << "除数为零" << 1 << "21" << "-5.1" << 2 << 2;
         QTest::newRow("row 2 fails on the way to row 3") << failingRow2 << "++" << "除数为零" << 2 << "21" << "-5.1" << 2 << 3;
         QTest::newRow("row 2 fails on the way to the end") << failingRow2 << "-" << "除数为零" << 1 << "21" << "-5.1" << 2 << 0;
         QTest::newRow("file ends inside row 2") << QByteArray("\"20\",\"10\"\r\n\"21\"") << "+" << "第 2 行中途结束" << 1 << "20" << "10" << 2 << 2;
+        // clang-format on
     }
 
     void failureOnTheWayEndsTheStepThere()
@@ -310,7 +293,7 @@ private slots:
         QFETCH(int, counter);
         QFETCH(int, target);
 
-        WriteBytes(Table, table);
+        WriteFileBytes(Table.c_str(), table);
         openCalculator();
         const QStringList rowOneOutputs = outputs();
         press(presses);
@@ -318,7 +301,7 @@ private slots:
         QCOMPARE(env->failures.size(), failures);
         for (const QString& failure : env->failures)
             QVERIFY2(failure.contains(named), qPrintable(failure));
-        QCOMPARE(texts({"Text8", "Text3"}), (QStringList{temperature, resistance}));
+        QCOMPARE(Texts(form, {"Text8", "Text3"}), (QStringList{temperature, resistance}));
         QCOMPARE(outputs(), rowOneOutputs);
         QCOMPARE(Module1::RecordCounter, counter);
         QCOMPARE(Module1::RecordTarget, target);
@@ -327,7 +310,7 @@ private slots:
         // Stepping back to row 1 works again.
         press(QString(std::abs(target - 1), target > 1 ? u'-' : u'+'));
         QCOMPARE(Module1::RecordTarget, 1);
-        QCOMPARE(texts({"Text8", "Text3"}), (QStringList{"20", "10"}));
+        QCOMPARE(Texts(form, {"Text8", "Text3"}), (QStringList{"20", "10"}));
         QCOMPARE(outputs(), rowOneOutputs);
     }
 
@@ -355,7 +338,7 @@ private slots:
         QVERIFY2(env->failures.front().contains("溢出：行号"), qPrintable(env->failures.front()));
         QCOMPARE(Module1::RecordTarget, start);
         QCOMPARE(Module1::RecordCounter, std::int16_t{1});
-        QCOMPARE(texts({"Text8", "Text3"}), (QStringList{"20", "2.5"}));
+        QCOMPARE(Texts(form, {"Text8", "Text3"}), (QStringList{"20", "2.5"}));
         QCOMPARE(env->endings, 0);
     }
 
@@ -364,8 +347,8 @@ private slots:
         // 32767 rows stepped with target 0: after the last row the counter would need 32768.
         QByteArray bytes;
         for (int k = 1; k <= 32767; ++k)
-            bytes += "\"" + QByteArray::number(k) + "\",\"" + QByteArray::number(k % 97 + 1) + "\"\r\n";
-        WriteBytes(Table, bytes);
+            bytes += Line({QByteArray::number(k), QByteArray::number(k % 97 + 1)});
+        WriteFileBytes(Table.c_str(), bytes);
         openCalculator();
         press(QStringLiteral("-"));
 
@@ -373,7 +356,7 @@ private slots:
         QVERIFY2(env->failures.front().contains("溢出：行号"), qPrintable(env->failures.front()));
         QCOMPARE(Module1::RecordCounter, std::int16_t{32767});
         QCOMPARE(Module1::RecordTarget, std::int16_t{0});
-        QCOMPARE(box("Text8")->text(), QStringLiteral("32767"));
+        QCOMPARE(Box(form, "Text8")->text(), QStringLiteral("32767"));
     }
 
     void loadRunsAgainAfterTheCloseBox()
@@ -382,14 +365,14 @@ private slots:
         openCalculator();
         press(QStringLiteral("++"));
         // Loading a loaded calculator runs no Load.
-        RunHandler([] { OpenForm<Form1>(); });
-        QCOMPARE(box("Text8")->text(), QStringLiteral("22"));
+        OpenByHandler<Form1>();
+        QCOMPARE(Box(form, "Text8")->text(), QStringLiteral("22"));
         QCOMPARE(Module1::RecordTarget, std::int16_t{3});
 
         form->close();
         FlushDeletedWindows();
         openCalculator();
-        QCOMPARE(box("Text8")->text(), QStringLiteral("20"));
+        QCOMPARE(Box(form, "Text8")->text(), QStringLiteral("20"));
         QCOMPARE(Module1::RecordTarget, std::int16_t{1});
         QCOMPARE(Module1::RecordCounter, std::int16_t{1});
     }

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <optional>
 
-#include "windows/temperature_step.h"
+#include "windows/entry/temperature_step.h"
 
 // The step reads and writes in the locale it is given; the window gives it the system's.
 class TemperatureStepTest : public QObject {
@@ -15,6 +15,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("next");
 
+        // clang-format off
         QTest::newRow("point: whole number") << "en_US" << "20" << "21";
         QTest::newRow("point: leading zeros are read away") << "en_US" << "007" << "8";
         QTest::newRow("point: a digit more") << "en_US" << "9" << "10";
@@ -29,6 +30,7 @@ private slots:
         QTest::newRow("comma: fraction") << "de_DE" << "20,5" << "21,5";
         QTest::newRow("comma: group separator read, not written") << "de_DE" << "1.000" << "1001";
         QTest::newRow("comma: below zero") << "de_DE" << "-2,25" << "-1,25";
+        // clang-format on
     }
 
     void stepsOneDegree()
@@ -44,6 +46,7 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
 
+        // clang-format off
         QTest::newRow("empty") << "en_US" << "";
         QTest::newRow("blanks only") << "en_US" << "  ";
         QTest::newRow("letters") << "en_US" << "abc";
@@ -53,6 +56,7 @@ private slots:
         QTest::newRow("beyond the double range") << "en_US" << "1e400";
         QTest::newRow("infinity") << "en_US" << "inf";
         QTest::newRow("not a number") << "en_US" << "nan";
+        // clang-format on
     }
 
     void refusesWhatIsNoWholeNumber()
