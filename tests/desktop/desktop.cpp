@@ -104,6 +104,8 @@ Desktop::Desktop()
     for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"})
         qputenv(name, QFile::encodeName(home_.path()));
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Left unset, libdbus tries to launch a bus, and what it leaks there fails the sanitized program.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     // -r: no auto-repeat, which would type a key twice when a busy machine is late to release it.
     server_.Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset", "-r"});
