@@ -65,11 +65,8 @@ void Form2::Load()
         return;
 
     // The chosen record, or else the last one read, also when the read fails part-way.
-    std::optional<ThermistorRecord> record;
-    const auto showRecord = qScopeGuard([&] {
-        if (record)
-            ShowRecord(*record);
-    });
+    ThermistorRecord record;
+    const auto showRecord = qScopeGuard([&] { ShowRecord(record); });
     try {
         ReadThermistorRecords([&](const ThermistorRecord& next, std::uint64_t number) {
             record = next;

@@ -10,6 +10,11 @@
 
 namespace {
 
+bool IsEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 class KeyUpFilter : public QObject {
 public:
     KeyUpFilter(QWidget* box, std::function<void(std::int16_t)> handler) : QObject(box), handler_(std::move(handler))
@@ -52,7 +57,7 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             int character = 0;
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            if (IsEnter(*key))
                 character = EnterCharacter;
             else if (!key->text().isEmpty())
                 character = static_cast<int>(key->text().front().unicode());
@@ -70,7 +75,7 @@ private:
 
 std::int16_t KeyCodeOf(const QKeyEvent& event, QStringView platform)
 {
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+    if (IsEnter(event))
         return EnterKeyCode;
 
     // With Shift held, key() is the shifted symbol, so the physical key is taken where the platform

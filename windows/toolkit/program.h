@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QScopeGuard>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -56,14 +57,8 @@ public:
     template <class F>
     F* OpenForm()
     {
-        try {
-            LoadForm<F>();
-        } catch (...) {
-            Present(LoadedForm<F>());
-            throw;
-        }
-        Present(LoadedForm<F>());
-        return LoadedForm<F>();
+        const auto present = qScopeGuard([this] { Present(LoadedForm<F>()); });
+        return &LoadForm<F>();
     }
 
     // The form counts as gone at once; it is deleted once the handler, maybe its own, has returned.
