@@ -6,6 +6,7 @@
 
 #include "windows/pictures.h"
 #include "windows/toolkit/fonts.h"
+#include "windows/toolkit/key_events.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void PrepareApplication()
     InstallChineseTranslation();
     InstallFontSubstitutions();
     InstallDefaultFont();
+    InstallEnterHoldFilter();
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -3,10 +3,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 
 #include "windows/toolkit/program.h"
+#include "windows/toolkit/x11_repeat_watch.h"
 
 namespace {
 
@@ -14,6 +17,60 @@ bool IsEnter(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
+
+struct {
+    quint32 scanCode = 0;
+    quint64 timestamp = 0;
+} lastEnterRelease;
+
+X11RepeatWatch x11Repeats;
+
+// X11 sends an auto-repeat as a release and a press of one timestamp, and on a busy machine Qt may
+// leave both unmarked.
+bool IsRepeat(const QKeyEvent& event)
+{
+    if (event.isAutoRepeat())
+        return true;
+    // Made-up events have no scan code, and their timestamps tell nothing.
+    if (event.type() != QEvent::KeyPress || event.nativeScanCode() == 0)
+        return false;
+    // fcitx hands keys on without their timestamps. Only then is the server's latest press asked,
+    // since it may be a later one than this.
+    if (event.timestamp() == 0)
+        return x11Repeats.IsRepeating(event.nativeScanCode());
+    return event.nativeScanCode() == lastEnterRelease.scanCode && event.timestamp() == lastEnterRelease.timestamp;
+}
+
+class EnterHoldFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        // A key passes its window once, before any control gets it.
+        const auto* window = qobject_cast<QWindow*>(watched);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!window || !IsEnter(key))
+            return false;
+
+        if (event->type() == QEvent::KeyRelease) {
+            lastEnterRelease = {key.nativeScanCode(), key.timestamp()};
+            return false;
+        }
+        if (!IsRepeat(key)) {
+            owner_ = window->focusObject();
+            ownedStroke_ = x11Repeats.StrokeNumber();
+        }
+        // The repeats of a later stroke are those of a press that an input method took.
+        return owner_ != window->focusObject() || ownedStroke_ != x11Repeats.StrokeNumber();
+    }
+
+private:
+    QPointer<QObject> owner_;
+    quint32 ownedStroke_ = 0;
+};
 
 class KeyUpFilter : public QObject {
 public:
@@ -29,7 +86,7 @@ public:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.isAutoRepeat())
+        if (IsRepeat(key))
             return false;
 
         const std::int16_t code = KeyCodeOf(key, QGuiApplication::platformName());
@@ -87,6 +144,12 @@ std::int16_t KeyCodeOf(const QKeyEvent& event, QStringView platform)
     const bool digit = event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9;
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     return digit && !keypad ? FirstDigitKeyCode + (event.key() - Qt::Key_0) : OtherKeyCode;
+}
+
+void InstallEnterHoldFilter()
+{
+    qApp->installNativeEventFilter(&x11Repeats);
+    qApp->installEventFilter(new EnterHoldFilter(qApp));
 }
 
 void OnKeyUp(QWidget* box, std::function<void(std::int16_t keyCode)> handler)

@@ -25,6 +25,10 @@ constexpr bool IsDigitKeyCode(std::int16_t keyCode)
     return keyCode >= FirstDigitKeyCode && keyCode <= LastDigitKeyCode;
 }
 
+// From now on a hold of Enter belongs to the control that got its first press: its repeats reach
+// no other, in no window or message box. Call once, after the QApplication exists.
+void InstallEnterHoldFilter();
+
 // Runs the handler, through RunHandler, with the key code of every key released while the box
 // has the focus, after the key has acted on the text. An auto-repeat is no release, so holding a
 // key down counts once. Enter counts only when the box got its press too: an input method or a
@@ -32,5 +36,6 @@ constexpr bool IsDigitKeyCode(std::int16_t keyCode)
 void OnKeyUp(QWidget* box, std::function<void(std::int16_t keyCode)> handler);
 
 // Runs the handler with the character code of every key press that types a character in the
-// box, before the box takes it (13 for Enter), auto-repeats included. The box still gets the key.
+// box, before the box takes it (13 for Enter), auto-repeats included (of Enter, only those of a
+// hold that began in the box). The box still gets the key.
 void OnKeyPress(QWidget* box, std::function<void(int character)> handler);
